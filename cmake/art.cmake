@@ -1,0 +1,1 @@
+# Bakes assets/art into the atlas and one header per sheet.

@@ -1,0 +1,1 @@
+# Bakes assets/music and assets/sounds into Ogg files.

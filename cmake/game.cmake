@@ -1,0 +1,1 @@
+# The game, its tools and its tests.
