@@ -1,1 +1,37 @@
 # Bakes assets/art into the atlas and one header per sheet.
+
+find_package(Threads REQUIRED)
+pkg_check_modules(RSVG REQUIRED IMPORTED_TARGET librsvg-2.0>=2.52 cairo)
+
+add_library(art_sheets STATIC
+    tools/art/atlas.cpp tools/art/directives.cpp tools/art/files.cpp tools/art/picture.cpp tools/art/sheet.cpp
+    tools/art/svg.cpp)
+target_link_libraries(art_sheets PUBLIC PkgConfig::RSVG fmt::fmt Threads::Threads)
+
+add_executable(bake_art tools/art/bake_art.cpp)
+target_link_libraries(bake_art PRIVATE art_sheets)
+
+add_executable(contact_sheet tools/art/contact_sheet.cpp tools/art/contact_page.cpp)
+target_link_libraries(contact_sheet PRIVATE art_sheets CLI11::CLI11)
+
+set(art_folder ${PROJECT_SOURCE_DIR}/assets/art)
+file(GLOB_RECURSE art_sheet_files CONFIGURE_DEPENDS ${art_folder}/*.sheet)
+file(GLOB_RECURSE art_svg_files CONFIGURE_DEPENDS ${art_folder}/*.svg)
+
+set(art_code ${GENERATED_DIR}/art/sprite_data.cpp)
+foreach(sheet IN LISTS art_sheet_files)
+    file(RELATIVE_PATH name ${art_folder} ${sheet})
+    cmake_path(REPLACE_EXTENSION name .h)
+    list(APPEND art_code ${GENERATED_DIR}/art/${name})
+endforeach()
+
+# The bake leaves unchanged files alone, and Ninja then spares whatever depends on them.
+add_custom_command(
+    OUTPUT ${art_code} ${DATA_DIR}/atlas.png
+    COMMAND bake_art ${art_folder} ${GENERATED_DIR}/art ${DATA_DIR}/atlas.png ${art_sheet_files}
+    DEPENDS bake_art ${art_sheet_files} ${art_svg_files}
+    COMMENT "Baking the art"
+    VERBATIM)
+
+# Whatever links this is compiled after the headers have been written.
+add_library(art STATIC ${art_code})
