@@ -1,1 +1,58 @@
 # Bakes assets/music and assets/sounds into Ogg files.
+
+pkg_check_modules(SYNTH_SNDFILE REQUIRED IMPORTED_TARGET sndfile)
+
+sources_in(synth_sources tools/synth)
+list(FILTER synth_sources EXCLUDE REGEX "/main\\.cpp$")
+add_library(synth_core STATIC ${synth_sources})
+target_compile_options(synth_core PRIVATE -O2)
+target_link_libraries(synth_core PRIVATE fmt::fmt PkgConfig::SYNTH_SNDFILE)
+add_executable(synth tools/synth/main.cpp)
+target_link_libraries(synth PRIVATE synth_core)
+
+# Adds a rule for each source, baking it to `folder` of the data, and appends what it makes to `audio_files`.
+function(bake_audio folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;DEPENDS")
+    foreach(source ${arg_SOURCES})
+        cmake_path(GET source STEM name)
+        set(ogg ${DATA_DIR}/${folder}/${name}.ogg)
+        add_custom_command(OUTPUT ${ogg} COMMAND synth ${source} ${ogg} DEPENDS synth ${source} ${arg_DEPENDS}
+                           COMMENT "Baking ${folder}/${name}.ogg" VERBATIM)
+        list(APPEND audio_files ${ogg})
+    endforeach()
+    file(MAKE_DIRECTORY ${DATA_DIR}/${folder})
+    set(audio_files ${audio_files} PARENT_SCOPE)
+endfunction()
+
+# Writes the header that names the effects, touching it only when its text changes.
+function(write_sounds_header)
+    set(index 0)
+    foreach(source ${ARGN})
+        cmake_path(GET source STEM name)
+        string(APPEND constants "inline constexpr Sound ${name}{${index}, \"${name}\"};\n")
+        string(APPEND names "    ${name},\n")
+        math(EXPR index "${index} + 1")
+    endforeach()
+    file(CONFIGURE OUTPUT ${GENERATED_DIR}/audio/sounds.h CONTENT [[
+// Generated from the files in assets/sounds.
+#pragma once
+
+#include <array>
+
+#include "engine/audio.h"
+
+@constants@
+inline constexpr std::array all_sounds{
+@names@};
+]] @ONLY)
+endfunction()
+
+file(GLOB effect_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sounds/*.sound)
+file(GLOB track_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/*.score)
+bake_audio(sounds SOURCES ${effect_sources})
+bake_audio(music SOURCES ${track_sources} DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/band.inc)
+add_custom_target(audio_data ALL DEPENDS ${audio_files})
+
+write_sounds_header(${effect_sources})
+add_library(sounds INTERFACE)
+target_include_directories(sounds INTERFACE ${GENERATED_DIR})

@@ -1,0 +1,87 @@
+#include "tools/synth/effect.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "tools/synth/theory.h"
+#include "tools/synth/tone.h"
+
+namespace synth {
+namespace {
+
+struct Layer {
+    Timbre timbre{.sustain = 0};
+    std::vector<Word> notes;
+    double at = 0;
+    double every = 0;  // from one note to the next; 0 makes them a chord
+    double length = 0.1;
+};
+
+Layer parse_layer(std::span<const Word> settings) {
+    Layer layer;
+    for (const Word& word : settings) {
+        const Setting setting = parse_setting(word);
+        if (setting.name == "notes") {
+            layer.notes = setting.value.split(',');
+        } else if (setting.name == "at") {
+            layer.at = setting.value.positive();
+        } else if (setting.name == "every") {
+            layer.every = setting.value.positive();
+        } else if (setting.name == "length") {
+            layer.length = setting.value.positive();
+        } else {
+            apply(setting, layer.timbre);
+        }
+    }
+    if (layer.notes.empty()) settings.front().fail("a layer needs notes=");
+    return layer;
+}
+
+void add_echo(Signal& signal, double seconds, double gain) {
+    constexpr double repeats = 4;
+    signal.resize(signal.size() + to_samples(seconds * repeats));
+    mix_into(signal, echoes(signal, seconds, gain), 0, gain);
+}
+
+// A silent tail would hold a voice of the mixer for nothing.
+void trim_tail(Signal& signal) {
+    const double audible = peak(signal) * from_db(-50);
+    while (std::abs(signal.back()) < audible) signal.pop_back();
+}
+
+}  // namespace
+
+void add_layer(Signal& signal, std::span<const Word> settings) {
+    const Layer layer = parse_layer(settings);
+    double time = layer.at;
+    for (const Word& note : layer.notes) {
+        const Signal tone = render_tone(layer.timbre, parse_pitch(note), layer.length);
+        signal.resize(std::max(signal.size(), to_samples(time) + tone.size()));
+        mix_into(signal, tone, to_samples(time), 1);
+        time += layer.every;
+    }
+}
+
+Signal render_effect(const std::vector<Line>& lines) {
+    Signal signal;
+    double peak_db = -12;
+    for (const Line& line : lines) {
+        const Word& first = argument(line, 1);
+        if (line[0].text == "layer") {
+            add_layer(signal, std::span(line).subspan(1));
+        } else if (line[0].text == "echo") {
+            add_echo(signal, first.positive(), argument(line, 2).positive());
+        } else if (line[0].text == "peak") {
+            peak_db = first.number();
+        } else {
+            line[0].fail("unknown command '" + line[0].text + "'");
+        }
+    }
+    if (peak(signal) == 0) throw std::runtime_error("the effect is silent");
+    trim_tail(signal);
+    tidy_ends(signal);
+    amplify(signal, from_db(peak_db) / peak(signal));
+    return signal;
+}
+
+}  // namespace synth

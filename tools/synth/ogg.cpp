@@ -1,0 +1,45 @@
+#include "tools/synth/ogg.h"
+
+#include <sndfile.hh>
+#include <stdexcept>
+
+namespace synth {
+namespace {
+
+// The encoder keeps what it is handed on the stack, so it gets a little at a time.
+constexpr std::size_t chunk_frames = 4096;
+
+void check(const SndfileHandle& file, const std::filesystem::path& path) {
+    if (file.error() != SF_ERR_NO_ERROR) throw std::runtime_error(path.string() + ": " + file.strError());
+}
+
+}  // namespace
+
+void write_ogg(const std::filesystem::path& path, const std::vector<Signal>& channels, double quality) {
+    SndfileHandle file(path.string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, static_cast<int>(channels.size()),
+                       sample_rate);
+    check(file, path);
+    file.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
+    const std::size_t frames = channels[0].size();
+    std::vector<float> chunk;
+    for (std::size_t start = 0; start < frames; start += chunk_frames) {
+        chunk.clear();
+        for (std::size_t i = start; i < std::min(start + chunk_frames, frames); ++i) {
+            for (const Signal& channel : channels) chunk.push_back(channel[i]);
+        }
+        file.write(chunk.data(), std::ssize(chunk));
+        check(file, path);
+    }
+}
+
+std::vector<Signal> read_ogg(const std::filesystem::path& path) {
+    SndfileHandle file(path.string());
+    check(file, path);
+    std::vector<float> samples(file.frames() * file.channels());
+    samples.resize(file.read(samples.data(), std::ssize(samples)));
+    std::vector<Signal> channels(file.channels());
+    for (std::size_t i = 0; i < samples.size(); ++i) channels[i % channels.size()].push_back(samples[i]);
+    return channels;
+}
+
+}  // namespace synth

@@ -1,0 +1,177 @@
+#include "tools/synth/score.h"
+
+#include <fmt/core.h>
+
+#include <cmath>
+#include <stdexcept>
+
+#include "tools/synth/bars.h"
+#include "tools/synth/effect.h"
+#include "tools/synth/harmony.h"
+
+namespace synth {
+namespace {
+
+using Words = std::vector<Word>;
+
+struct Section {
+    Word name;
+    std::map<std::string, Words> rows;  // by instrument, or "chords", "drums" and "cymbals"
+};
+
+class ScoreParser {
+public:
+    Score parse(const std::vector<Line>& lines) {
+        for (const Line& line : lines) read(line);
+        if (score_.steps() == 0) throw std::runtime_error("the score plays nothing");
+        return std::move(score_);
+    }
+
+private:
+    void read(const Line& line) {
+        const std::string& command = line[0].text;
+        const Word& first = argument(line, 1);
+        if (command == "tempo") {
+            score_.tempo = first.positive();
+        } else if (command == "meter") {
+            score_.beats_per_bar = first.count();
+            score_.steps_per_beat = argument(line, 2).count();
+        } else if (command == "swing") {
+            score_.swing_steps = first.count();
+            score_.swing = argument(line, 2).positive();
+        } else if (command == "echo") {
+            score_.echo_steps = first.count();
+            score_.echo_feedback = argument(line, 2).positive();
+        } else if (command == "key") {
+            score_.key = parse_key(first, argument(line, 2));
+        } else if (command == "instrument") {
+            add_instrument_layer(line);
+        } else if (command == "drum") {
+            argument(line, 2);
+            add_layer(score_.drums[first.text[0]], std::span(line).subspan(2));
+        } else if (command == "let") {
+            append(patterns_[first.text], expand(std::span(line).subspan(2)));
+        } else if (command == "section") {
+            open_section(line);
+        } else if (command == "play") {
+            for (const Word& name : std::span(line).subspan(1)) play(section(name));
+        } else if (command == "loop") {
+            check_loop_point(first);
+        } else {
+            add_row(line);
+        }
+    }
+
+    static void append(Words& words, const Words& more) { words.insert(words.end(), more.begin(), more.end()); }
+
+    // Replaces $name and $name*count with what `let` gave that name.
+    Words expand(std::span<const Word> words) const {
+        Words expanded;
+        for (const Word& word : words) {
+            if (word.text[0] != '$') {
+                expanded.push_back(word);
+                continue;
+            }
+            const Words parts = word.part(1).split('*');
+            const auto pattern = patterns_.find(parts[0].text);
+            if (pattern == patterns_.end()) word.fail("unknown pattern '" + word.text + "'");
+            for (int n = parts.size() > 1 ? parts[1].count() : 1; n > 0; --n) append(expanded, pattern->second);
+        }
+        return expanded;
+    }
+
+    void add_instrument_layer(const Line& line) {
+        Instrument& instrument = score_.instruments[line[1].text];
+        Timbre& timbre = instrument.layers.emplace_back();
+        for (const Word& word : expand(std::span(line).subspan(2))) {
+            const Setting setting = parse_setting(word);
+            if (setting.name == "low") {
+                instrument.low = parse_pitch(setting.value);
+            } else {
+                apply(setting, timbre);
+            }
+        }
+    }
+
+    const Section& section(const Word& name) const {
+        const auto found = sections_.find(name.text);
+        if (found == sections_.end()) name.fail("unknown section '" + name.text + "'");
+        return found->second;
+    }
+
+    void open_section(const Line& line) {
+        if (sections_.contains(line[1].text)) line[1].fail("there is already a section '" + line[1].text + "'");
+        open_ = &sections_[line[1].text];
+        open_->name = line[1];
+    }
+
+    void add_row(const Line& line) {
+        const std::string& row = line[0].text;
+        if (row != "chords" && !is_percussion(row) && !score_.instruments.contains(row)) {
+            line[0].fail("'" + row + "' is neither a command nor an instrument");
+        }
+        if (open_ == nullptr) line[0].fail("bars belong in a section");
+        append(open_->rows[row], expand(std::span(line).subspan(1)));
+    }
+
+    static bool is_percussion(const std::string& row) { return row == "drums" || row == "cymbals"; }
+
+    void play(const Section& section) {
+        if (!section.rows.contains("chords")) section.name.fail("a section needs chords");
+        if (score_.key.intervals.empty()) section.name.fail("the score needs a key");
+        const int start = score_.steps();
+        add_chords(score_, section.rows.at("chords"));
+        for (const auto& [row, words] : section.rows) {
+            if (is_percussion(row)) {
+                add_hits(score_, words, start);
+            } else if (row != "chords") {
+                append_notes(row, voice(section, row, start));
+            }
+        }
+    }
+
+    std::vector<Note> voice(const Section& section, const std::string& row, int start) const {
+        const Words& words = section.rows.at(row);
+        if (words[0].text != "under") return read_notes(score_, score_.instruments.at(row), words, start);
+        const Word& tune = argument(words, 1);
+        if (!section.rows.contains(tune.text) || !score_.instruments.contains(tune.text)) {
+            tune.fail("'" + tune.text + "' plays no tune in this section");
+        }
+        return second_voice(score_,
+                            read_notes(score_, score_.instruments.at(tune.text), section.rows.at(tune.text), start));
+    }
+
+    void append_notes(const std::string& instrument, const std::vector<Note>& notes) {
+        auto& all = score_.voices[instrument];
+        all.insert(all.end(), notes.begin(), notes.end());
+    }
+
+    void check_loop_point(const Word& seconds) const {
+        constexpr double tolerance = 0.0005;
+        const double reached = score_.seconds_at(score_.steps());
+        if (std::abs(reached - seconds.number()) > tolerance) {
+            seconds.fail(fmt::format("the intro ends at {:.4f} s, not at {} s", reached, seconds.text));
+        }
+    }
+
+    Score score_;
+    std::map<std::string, Words> patterns_;
+    std::map<std::string, Section> sections_;
+    Section* open_ = nullptr;
+};
+
+}  // namespace
+
+double Score::seconds_at(int step) const {
+    const int into_pair = step % (2 * swing_steps);
+    const double lateness = swing * std::min(into_pair, 2 * swing_steps - into_pair);
+    return (step + lateness) * 60 / (tempo * steps_per_beat);
+}
+
+Score parse_score(const std::vector<Line>& lines) {
+    Score score = ScoreParser().parse(lines);
+    for (const auto& [instrument, notes] : score.voices) check_harmony(score, notes);
+    return score;
+}
+
+}  // namespace synth

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+namespace synth {
+
+constexpr int sample_rate = 44100;
+
+// One channel, with full scale at 1.
+using Signal = std::vector<float>;
+
+std::size_t to_samples(double seconds);
+double from_db(double decibels);
+double to_db(double factor);
+
+double peak(std::span<const float> signal);
+double rms(std::span<const float> signal);
+
+// Adds `source` to `target` from sample `at` on, as far as `target` reaches.
+void mix_into(Signal& target, const Signal& source, std::size_t at, double gain);
+void amplify(Signal& signal, double gain);
+void high_pass(Signal& signal, double hertz);
+// The repeats alone, each duller than the last.
+Signal echoes(const Signal& signal, double seconds, double feedback);
+// Takes out any offset and fades both ends, so that starting and ending don't click.
+void tidy_ends(Signal& signal);
+
+}  // namespace synth

@@ -1,0 +1,82 @@
+#include "tools/synth/source.h"
+
+#include <fmt/core.h>
+
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+namespace synth {
+
+void Word::fail(const std::string& message) const {
+    throw std::runtime_error(fmt::format("{}: {}", place, message));
+}
+
+Word Word::part(std::size_t from, std::size_t count) const {
+    return {text.substr(from, count), place};
+}
+
+std::vector<Word> Word::split(char separator) const {
+    std::vector<Word> parts;
+    std::size_t from = 0;
+    for (std::size_t to = 0; (to = text.find(separator, from)) != std::string::npos; from = to + 1) {
+        parts.push_back(part(from, to - from));
+    }
+    parts.push_back(part(from));
+    return parts;
+}
+
+double Word::number() const {
+    double value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (error != std::errc{} || stop != end || !std::isfinite(value)) fail(fmt::format("'{}' is not a number", text));
+    return value;
+}
+
+double Word::positive() const {
+    const double value = number();
+    if (value <= 0) fail(fmt::format("'{}' must be above 0", text));
+    return value;
+}
+
+int Word::count() const {
+    constexpr double most = 9999;
+    const double value = positive();
+    if (value != std::floor(value) || value > most) fail(fmt::format("'{}' is not a count", text));
+    return static_cast<int>(value);
+}
+
+const Word& argument(const Line& line, std::size_t index) {
+    if (index >= line.size()) line[0].fail(fmt::format("'{}' needs {} value(s)", line[0].text, index));
+    return line[index];
+}
+
+std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& path) {
+    std::vector<Line> lines;
+    std::string row;
+    for (int number = 1; std::getline(text, row); ++number) {
+        const std::string place = fmt::format("{}:{}", path.string(), number);
+        std::istringstream words(row);
+        Line line;
+        for (std::string word; words >> word && word[0] != '#';) line.push_back({word, place});
+        if (line.empty()) continue;
+        if (line[0].text == "include") {
+            const auto included = read_lines(path.parent_path() / argument(line, 1).text);
+            lines.insert(lines.end(), included.begin(), included.end());
+        } else {
+            lines.push_back(std::move(line));
+        }
+    }
+    return lines;
+}
+
+std::vector<Line> read_lines(const std::filesystem::path& path) {
+    std::ifstream file(path);
+    if (!file) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    return read_lines(file, path);
+}
+
+}  // namespace synth

@@ -1,0 +1,86 @@
+#include "tools/synth/track.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "tools/synth/tone.h"
+
+namespace synth {
+namespace {
+
+// Music keeps to the lower half of the range; the rest is for the effects of a dense fight.
+constexpr double track_rms_db = -20;
+constexpr double track_ceiling_db = -7;
+
+constexpr double staccato_gate = 0.5;
+constexpr double soft_hit_gain = 0.45;
+
+struct Desk {
+    Signal left;
+    Signal right;
+    Signal echo_send;
+
+    explicit Desk(std::size_t length) : left(length), right(length), echo_send(length) {}
+
+    void add(const Signal& signal, std::size_t at, double gain, double pan) {
+        const double angle = (pan + 1) * std::numbers::pi / 4;
+        mix_into(left, signal, at, gain * std::cos(angle));
+        mix_into(right, signal, at, gain * std::sin(angle));
+    }
+};
+
+void play_note(Desk& desk, const Score& score, const Note& note, const Timbre& timbre) {
+    const double start = score.seconds_at(note.start);
+    const double written = score.seconds_at(note.start + note.length) - start;
+    const double held = written * (note.staccato ? staccato_gate : timbre.gate);
+    const Signal tone = render_tone(timbre, note.pitch, held, note.glide);
+    desk.add(tone, to_samples(start), 1, timbre.pan);
+    if (timbre.echo > 0) mix_into(desk.echo_send, tone, to_samples(start), timbre.echo);
+}
+
+// The first repeat comes from the left and the second from the right.
+void add_echo(Desk& desk, const Score& score) {
+    constexpr double width = 0.7;
+    const double delay = score.echo_steps * 60 / (score.tempo * score.steps_per_beat);
+    const Signal repeats = echoes(desk.echo_send, delay, score.echo_feedback);
+    desk.add(repeats, 0, 1, -width);
+    desk.add(repeats, to_samples(delay), 0.5, width);
+}
+
+// Rounds off the few peaks where every voice strikes at once.
+void limit(Signal& signal) {
+    const double ceiling = from_db(track_ceiling_db);
+    const double knee = ceiling * 0.7;
+    for (float& sample : signal) {
+        const double excess = std::abs(sample) - knee;
+        if (excess <= 0) continue;
+        const double rounded = knee + (ceiling - knee) * std::tanh(excess / (ceiling - knee));
+        sample = static_cast<float>(std::copysign(rounded, sample));
+    }
+}
+
+}  // namespace
+
+std::vector<Signal> render_track(const Score& score) {
+    Desk desk(to_samples(score.seconds_at(score.steps())));
+    for (const auto& [name, notes] : score.voices) {
+        for (const Timbre& timbre : score.instruments.at(name).layers) {
+            for (const Note& note : notes) play_note(desk, score, note, timbre);
+        }
+    }
+    for (const Hit& hit : score.hits) {
+        desk.add(score.drums.at(hit.drum), to_samples(score.seconds_at(hit.start)), hit.soft ? soft_hit_gain : 1, 0);
+    }
+    add_echo(desk, score);
+
+    std::vector<Signal> channels{std::move(desk.left), std::move(desk.right)};
+    for (Signal& channel : channels) tidy_ends(channel);
+    const double loudness = std::hypot(rms(channels[0]), rms(channels[1])) / std::numbers::sqrt2;
+    for (Signal& channel : channels) {
+        amplify(channel, from_db(track_rms_db) / loudness);
+        limit(channel);
+    }
+    return channels;
+}
+
+}  // namespace synth
