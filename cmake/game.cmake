@@ -1,1 +1,37 @@
 # The game, its tools and its tests.
+
+pkg_check_modules(PLATFORM REQUIRED IMPORTED_TARGET sdl2 SDL2_ttf epoxy openal sndfile)
+find_package(Threads REQUIRED)
+
+# One library for each folder, linking only those below it.
+function(add_layer name)
+    sources_in(sources ${name})
+    list(FILTER sources EXCLUDE REGEX "/engine/backend/|/app/main\\.cpp$")
+    add_library(${name} STATIC ${sources} cmake/empty.cpp)
+    target_link_libraries(${name} PUBLIC ${ARGN})
+endfunction()
+
+add_layer(engine fmt::fmt sanitizers)
+add_layer(services engine nlohmann_json::nlohmann_json)
+add_layer(core services art sounds)
+add_layer(combat core)
+add_layer(flow combat)
+add_layer(bosses flow)
+add_layer(app bosses)
+
+sources_in(backend_sources engine/backend)
+add_library(backend STATIC ${backend_sources} cmake/empty.cpp)
+target_link_libraries(backend PUBLIC engine PRIVATE PkgConfig::PLATFORM Threads::Threads)
+
+sources_in(harness_sources tools/harness)
+add_library(harness STATIC ${harness_sources} cmake/empty.cpp)
+target_link_libraries(harness PUBLIC app backend)
+
+include(GoogleTest)
+sources_in(test_sources tests)
+list(FILTER test_sources EXCLUDE REGEX "/tests/tools/")
+add_executable(catchfire_tests ${test_sources})
+target_link_libraries(catchfire_tests PRIVATE harness GTest::gtest_main)
+# Assertions take long to optimise and no time to run.
+target_compile_options(catchfire_tests PRIVATE -O0)
+gtest_discover_tests(catchfire_tests DISCOVERY_MODE PRE_TEST)

@@ -1,0 +1,18 @@
+#pragma once
+
+// The achievements that are earned by one deed, rather than by a count.
+enum Achievement {
+    ACV_UMBRELLA,
+    ACV_CHEST,
+    ACV_BATTLLOON,
+    ACV_POOL,
+    ACV_LOVE,
+    ACV_ANUBIS,
+    ACV_WIZARDLIZARD,
+    ACV_ALCHEMIST,
+    ACV_RALLY,
+    ACV_SHOOTDOWNUFO,
+};
+
+// Tells the platform's service, if there is one that is ready.
+void post_achievement(Achievement achievement);

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/color.h"
+#include "engine/numbers.h"
+#include "engine/sprite.h"
+
+// A font whose glyphs are the pictures of a sprite, in the order of `characters`.
+struct SpriteFont {
+    Sprite glyphs = nullptr;
+    std::string_view characters;  // UTF-8
+    bool proportional = false;    // each glyph as wide as its ink, rather than as the sprite
+    int spacing = 0;              // extra pixels between glyphs
+};
+
+// A TrueType font, fonts/<file>, at a size in pixels to the em.
+struct ScreenFont {
+    const char* file = nullptr;
+    int size = 0;
+    bool smooth = true;  // anti-aliased
+};
+
+enum class HAlign { left, center, right };
+enum class VAlign { top, middle, bottom };
+
+struct TextStyle {
+    Color color = color_white;
+    HAlign halign = HAlign::left;
+    VAlign valign = VAlign::top;
+    double xscale = 1;
+    double yscale = 1;
+    double angle = 0;  // sprite fonts only
+    double alpha = 1;
+    bool outlined = false;  // in black, at the eight neighbouring pixels; sprite fonts only
+};
+
+// Texts are UTF-8 and may hold line breaks. Each line is aligned by itself.
+void draw_text(const SpriteFont& font, std::string_view text, Vec at, const TextStyle& style = {});
+void draw_text(const ScreenFont& font, std::string_view text, Vec at, const TextStyle& style = {});
+
+// Of the widest line, at scale 1.
+double text_width(const SpriteFont& font, std::string_view text);
+double text_width(const ScreenFont& font, std::string_view text);
+
+// Whether the font has a glyph for every character but blanks and line breaks.
+bool can_draw(const SpriteFont& font, std::string_view text);
+
+// Takes the first character off a text that is not empty.
+std::string_view take_character(std::string_view& text);
