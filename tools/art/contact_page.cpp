@@ -24,16 +24,11 @@ Picture tiled(const Picture& tile) {
     return field;
 }
 
-Picture silhouette(Picture figure) {
-    for (Ink ink : {Ink::base, Ink::prim, Ink::scnd, Ink::drkr, Ink::back, Ink::white}) figure.replace(ink, Ink::dark);
-    return figure;
-}
-
 std::vector<Picture> views_of(const SheetSprite& sprite) {
     std::vector<Picture> views = sprite.frames;
     if (sprite.name.ends_with("_pattern") || sprite.name.ends_with("_tile"))
         std::ranges::transform(views, views.begin(), tiled);
-    if (sprite.name.ends_with("_portrait")) views.push_back(silhouette(views.front()));
+    if (sprite.name.ends_with("_portrait")) views.push_back(silhouette(views.front(), Ink::dark));
     return views;
 }
 

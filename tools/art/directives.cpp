@@ -13,8 +13,8 @@
 namespace art {
 namespace {
 
-constexpr std::string_view keywords[] = {"palette", "sprite", "like", "size", "origin",
-                                         "fps",     "mask",   "svg",  "grid", "layer"};
+constexpr std::string_view keywords[] = {"palette", "sprite", "like", "size", "origin",  "fps",
+                                         "mask",    "svg",    "grid", "copy", "stripes", "outline"};
 
 template <class Number>
 Number parse(const std::string& word, std::string_view kind) {
@@ -41,6 +41,17 @@ int Directive::whole(std::size_t index) const {
     return parse<int>(words.at(index), "whole number");
 }
 
+std::pair<int, int> Directive::range(std::size_t index) const {
+    const std::string& word = words.at(index);
+    const auto dash = word.find('-');
+    const int first = parse<int>(word.substr(0, dash), "frame number");
+    return {first, dash == word.npos ? first : parse<int>(word.substr(dash + 1), "frame number")};
+}
+
+bool is_keyword(std::string_view word) {
+    return std::ranges::count(keywords, word) > 0;
+}
+
 std::vector<Directive> read_directives(const std::filesystem::path& file) {
     std::vector<Directive> directives;
     std::istringstream source(read_file(file));
@@ -50,7 +61,7 @@ std::vector<Directive> read_directives(const std::filesystem::path& file) {
         std::istringstream words(text.substr(0, text.find('#')));
         Line line{++number, {std::istream_iterator<std::string>(words), {}}};
         if (line.words.empty()) continue;
-        if (in_grid && std::ranges::count(keywords, line.words.front()) == 0) {
+        if (in_grid && !is_keyword(line.words.front())) {
             directives.back().rows.push_back(std::move(line));
         } else {
             in_grid = line.words.front() == "grid";

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace art {
@@ -22,7 +24,10 @@ struct Directive : Line {
     void expect_arguments(std::size_t count) const;
     double real(std::size_t index) const;
     int whole(std::size_t index) const;
+    std::pair<int, int> range(std::size_t index) const;  // "3" or "3-7"
 };
+
+bool is_keyword(std::string_view word);
 
 std::vector<Directive> read_directives(const std::filesystem::path& file);
 

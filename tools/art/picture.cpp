@@ -75,4 +75,29 @@ void Picture::replace(Ink from, Ink to) {
     std::ranges::replace(pixels_, from, to);
 }
 
+Picture striped(Picture picture, const std::vector<Ink>& row_inks) {
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            if (picture.at(x, y) == Ink::white) picture.set(x, y, row_inks[y]);
+        }
+    }
+    return picture;
+}
+
+Picture outlined(const Picture& picture, bool sides_only) {
+    const Picture shadow = silhouette(picture, Ink::base);
+    Picture result(picture.width() + 2, picture.height() + 2);
+    for (int y = 0; y <= 2; ++y) {
+        if (sides_only && y != 1) continue;
+        for (int x = 0; x <= 2; ++x) result.paste(shadow, {x, y});
+    }
+    result.paste(picture, {1, 1});
+    return result;
+}
+
+Picture silhouette(Picture picture, Ink ink) {
+    for (Ink paint : paints) picture.replace(paint, ink);
+    return picture;
+}
+
 }  // namespace art

@@ -65,4 +65,12 @@ private:
     std::vector<Ink> pixels_;
 };
 
+// The picture with the white of each row turned into that row's ink.
+Picture striped(Picture picture, const std::vector<Ink>& row_inks);
+
+// The picture, a pixel larger on every side, with a base line around what is painted, or only to its left and right.
+Picture outlined(const Picture& picture, bool sides_only);
+
+Picture silhouette(Picture picture, Ink ink);
+
 }  // namespace art

@@ -43,10 +43,11 @@ Ink parse_ink(char letter) {
     return *ink;
 }
 
-// A sprite with what its lines left open, which `like` passes on.
+// A sprite with what `like` and `copy` need to know of its making.
 struct Draft : SheetSprite {
     bool has_own_size = false;
     std::optional<Point> chosen_origin;
+    std::vector<Picture> plain_frames;  // before the effects
 };
 
 class SheetLoader {
@@ -102,6 +103,8 @@ private:
         for (const Directive& directive : body) add_frames(sprite, directive);
         line_ = heading.number;
         if (sprite.frames.empty()) fail(fmt::format("{} has no frames", sprite.name));
+        sprite.plain_frames = sprite.frames;
+        for (const Directive& directive : body) apply_effect(sprite, directive);
         sprite.origin = origin_of(sprite);
     }
 
@@ -138,7 +141,7 @@ private:
             sprite.fps = directive.real(1);
         } else if (keyword == "mask") {
             sprite.mask = parse_mask(directive);
-        } else if (keyword != "svg" && keyword != "grid") {
+        } else if (!is_keyword(keyword)) {
             fail(fmt::format("unknown keyword '{}'", keyword));
         }
     }
@@ -147,6 +150,47 @@ private:
         line_ = directive.number;
         if (directive.keyword() == "svg") add_svg_frames(sprite, directive);
         if (directive.keyword() == "grid") add_grid_frames(sprite, directive);
+        if (directive.keyword() == "copy") add_copied_frames(sprite, directive);
+    }
+
+    void apply_effect(Draft& sprite, const Directive& directive) {
+        line_ = directive.number;
+        if (directive.keyword() == "stripes") {
+            directive.expect_arguments(1);
+            std::vector<Ink> inks;
+            for (char letter : directive.words[1]) inks.push_back(parse_ink(letter));
+            if (std::ssize(inks) != sprite.size.y)
+                fail(fmt::format("give a colour for each of {} rows", sprite.size.y));
+            for (Picture& frame : sprite.frames) frame = striped(frame, inks);
+        } else if (directive.keyword() == "outline") {
+            const bool sides_only = directive.words.back() == "sides";
+            directive.expect_arguments(sides_only ? 1 : 0);
+            for (Picture& frame : sprite.frames) frame = outlined(frame, sides_only);
+            sprite.size = {sprite.size.x + 2, sprite.size.y + 2};
+        }
+    }
+
+    void add_copied_frames(Draft& sprite, const Directive& directive) {
+        if (directive.words.size() < 2) fail("'copy' takes a sprite's name");
+        const std::vector<Picture>& frames = earlier_sprite(directive.words[1]).plain_frames;
+        if (directive.words.size() == 2) append(sprite, frames);
+        for (std::size_t i = 2; i < directive.words.size(); ++i) {
+            const auto [first, last] = directive.range(i);
+            if (first > last || last >= std::ssize(frames)) fail(fmt::format("no frames {}", directive.words[i]));
+            append(sprite, std::span(frames).subspan(first, last - first + 1));
+        }
+    }
+
+    static void append(Draft& sprite, std::span<const Picture> frames) {
+        for (const Picture& frame : frames) {
+            const Point size{frame.width(), frame.height()};
+            if (!sprite.has_own_size && sprite.frames.empty()) sprite.size = size;
+            if (size.x != sprite.size.x || size.y != sprite.size.y) {
+                fail(fmt::format("the frames are {} x {}, the sprite {} x {}", size.x, size.y, sprite.size.x,
+                                 sprite.size.y));
+            }
+            sprite.frames.push_back(frame);
+        }
     }
 
     void add_svg_frames(Draft& sprite, const Directive& directive) {
@@ -167,11 +211,7 @@ private:
         for (int y = 0; y < size.y; ++y) read_row(frames, y, grid.rows[y]);
 
         line_ = grid.number;
-        if (!sprite.has_own_size && sprite.frames.empty()) sprite.size = size;
-        if (size.x != sprite.size.x || size.y != sprite.size.y) {
-            fail(fmt::format("the grid is {} x {}, the sprite {} x {}", size.x, size.y, sprite.size.x, sprite.size.y));
-        }
-        sprite.frames.insert(sprite.frames.end(), frames.begin(), frames.end());
+        append(sprite, frames);
     }
 
     void read_row(std::vector<Picture>& frames, int y, const Line& row) {
