@@ -15,19 +15,19 @@ struct ServiceEvent;
 
 // The existing instances of one class and its descendants, in creation order.
 struct Family {
-    bool (*admits)(const Instance&) = nullptr;
+    bool (*admits)(const Instance*) = nullptr;
     std::vector<Instance*> members;
     std::uint32_t version = 0;  // changes with `members`
     std::size_t living = 0;     // members and parked instances: the room that `members` keeps
 };
 
 // Registers a family and fills it with the instances there are. Use `family_of`.
-Family& make_family(bool (*admits)(const Instance&));
+Family& make_family(bool (*admits)(const Instance*));
 
 template <class T>
 const Family& family_of() {
     static const Family& family =
-        make_family([](const Instance& instance) { return dynamic_cast<const T*>(&instance) != nullptr; });
+        make_family([](const Instance* instance) { return dynamic_cast<const T*>(instance) != nullptr; });
     return family;
 }
 

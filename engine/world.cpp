@@ -18,7 +18,7 @@
 // Owns the instances, keeps their families and runs the frame.
 class World {
 public:
-    Family& make_family(bool (*admits)(const Instance&));
+    Family& make_family(bool (*admits)(const Instance*));
     void adopt(Instance* instance, Vec at, int depth);
     void destroy(Instance& instance);
     static void park(Instance& instance);
@@ -73,14 +73,14 @@ World world;
 
 }  // namespace
 
-Family& World::make_family(bool (*admits)(const Instance&)) {
+Family& World::make_family(bool (*admits)(const Instance*)) {
     Family& family = families.emplace_back(Family{.admits = admits});
 
     // A class with no instance at present can't be asked, so every class is looked up afresh.
     families_by_class.clear();
     for (const auto& instance : instances) {
         instance->families = &families_of(*instance);
-        if (instance->life == Instance::Life::destroyed || !admits(*instance)) continue;
+        if (instance->life == Instance::Life::destroyed || !admits(instance.get())) continue;
         ++family.living;
         if (instance->exists()) family.members.push_back(instance.get());
     }
@@ -92,7 +92,7 @@ const std::vector<Family*>& World::families_of(const Instance& instance) {
     const auto [entry, is_new] = families_by_class.try_emplace(typeid(instance));
     if (is_new) {
         for (Family& family : families) {
-            if (family.admits(instance)) entry->second.push_back(&family);
+            if (family.admits(&instance)) entry->second.push_back(&family);
         }
     }
     return entry->second;
@@ -257,7 +257,7 @@ void World::run_frame() {
     if (run.next_room) enter_room(*std::exchange(run.next_room, std::nullopt));
 }
 
-Family& make_family(bool (*admits)(const Instance&)) {
+Family& make_family(bool (*admits)(const Instance*)) {
     return world.make_family(admits);
 }
 
