@@ -1,0 +1,45 @@
+#pragma once
+
+#include <AL/al.h>
+
+#include <deque>
+#include <filesystem>
+#include <sndfile.hh>
+#include <vector>
+
+// Feeds one stereo Ogg file at a time to an OpenAL source.
+//
+// A track counts as ended a moment before its last samples are heard. Whoever restarts it then is in time to have it
+// queued behind them, so the seam has no gap although the restart comes a frame late.
+class MusicStream {
+public:
+    MusicStream();
+
+    // Queues behind whatever is still to be heard; stop() first to cut that off. A file that cannot be read plays as
+    // endless silence, so that nobody restarts it every frame.
+    void open(const std::filesystem::path& path);
+    void stop();
+    void seek(double seconds);
+    void set_gain(double gain) const;
+    void feed();
+
+    bool playing() const { return playing_; }
+    double position() const;
+
+private:
+    void drop_queue();
+    void reclaim(int chunks);
+    void queue_chunk();
+    sf_count_t frames_unheard() const;
+
+    ALuint source_;
+    std::vector<ALuint> spare_buffers_;
+    std::deque<sf_count_t> queue_;  // the frames in each queued buffer
+    std::vector<float> samples_;
+
+    SndfileHandle file_;
+    sf_count_t first_frame_ = 0;  // where playing began, or was last moved to
+    sf_count_t next_frame_ = 0;   // the first that isn't queued yet
+    bool read_to_end_ = false;
+    bool playing_ = false;
+};
