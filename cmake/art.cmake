@@ -35,3 +35,10 @@ add_custom_command(
 
 # Whatever links this is compiled after the headers have been written.
 add_library(art STATIC ${art_code})
+
+include(GoogleTest)
+add_executable(art_tests tests/tools/art_test.cpp tests/tools/screen_fonts_test.cpp)
+target_link_libraries(art_tests PRIVATE art art_sheets nlohmann_json::nlohmann_json GTest::gtest_main)
+target_compile_definitions(art_tests PRIVATE FONT_FOLDER="${DATA_DIR}/fonts")
+target_compile_options(art_tests PRIVATE -O0)
+gtest_discover_tests(art_tests DISCOVERY_MODE PRE_TEST)

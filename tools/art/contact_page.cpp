@@ -24,6 +24,12 @@ Picture tiled(const Picture& tile) {
     return field;
 }
 
+SheetSprite with_bullet_outline(SheetSprite sprite) {
+    for (Picture& frame : sprite.frames) frame = outlined(frame, sprite.name.ends_with("_friend") ? Ink::prim : Ink::dark);
+    sprite.origin = {sprite.origin.x + 1, sprite.origin.y + 1};
+    return sprite;
+}
+
 std::vector<Picture> views_of(const SheetSprite& sprite) {
     std::vector<Picture> views = sprite.frames;
     if (sprite.name.ends_with("_pattern") || sprite.name.ends_with("_tile"))
@@ -72,7 +78,7 @@ private:
         write(sheet.file.filename().string() + " in " + std::string(palette.name), rgb(0xFFE38C));
         start_row(0);
         for (const SheetSprite& sprite : sheet.sprites) {
-            if (is_wanted(sprite)) add_sprite(sprite, palette);
+            if (is_wanted(sprite)) add_sprite(options_.outline ? with_bullet_outline(sprite) : sprite, palette);
         }
     }
 

@@ -14,6 +14,7 @@ struct ContactOptions {
     std::vector<std::string> palettes;  // none: each sheet's own
     std::vector<std::string> prefixes;  // none: every sprite
     bool masks = false;
+    bool outline = false;
 };
 
 // Draws the sprites enlarged and named. Patterns and tiles are shown repeated, portraits also as silhouettes.

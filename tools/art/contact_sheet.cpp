@@ -23,6 +23,7 @@ int main(int argc, char** argv) {
     app.add_option("--only", options.prefixes, "Only sprites whose names start so; may be repeated")
         ->allow_extra_args(false);
     app.add_flag("--masks", options.masks, "Mark origins and masks");
+    app.add_flag("--outline", options.outline, "Outline the sprites as the game does its bullets");
     CLI11_PARSE(app, argc, argv);
 
     try {

@@ -84,11 +84,10 @@ Picture striped(Picture picture, const std::vector<Ink>& row_inks) {
     return picture;
 }
 
-Picture outlined(const Picture& picture, bool sides_only) {
-    const Picture shadow = silhouette(picture, Ink::base);
+Picture outlined(const Picture& picture, Ink ink) {
+    const Picture shadow = silhouette(picture, ink);
     Picture result(picture.width() + 2, picture.height() + 2);
     for (int y = 0; y <= 2; ++y) {
-        if (sides_only && y != 1) continue;
         for (int x = 0; x <= 2; ++x) result.paste(shadow, {x, y});
     }
     result.paste(picture, {1, 1});

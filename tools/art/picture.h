@@ -68,8 +68,8 @@ private:
 // The picture with the white of each row turned into that row's ink.
 Picture striped(Picture picture, const std::vector<Ink>& row_inks);
 
-// The picture, a pixel larger on every side, with a base line around what is painted, or only to its left and right.
-Picture outlined(const Picture& picture, bool sides_only);
+// The picture, a pixel larger on every side, with a line around what is painted.
+Picture outlined(const Picture& picture, Ink ink);
 
 Picture silhouette(Picture picture, Ink ink);
 

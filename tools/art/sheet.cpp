@@ -163,9 +163,8 @@ private:
                 fail(fmt::format("give a colour for each of {} rows", sprite.size.y));
             for (Picture& frame : sprite.frames) frame = striped(frame, inks);
         } else if (directive.keyword() == "outline") {
-            const bool sides_only = directive.words.back() == "sides";
-            directive.expect_arguments(sides_only ? 1 : 0);
-            for (Picture& frame : sprite.frames) frame = outlined(frame, sides_only);
+            directive.expect_arguments(0);
+            for (Picture& frame : sprite.frames) frame = outlined(frame, Ink::base);
             sprite.size = {sprite.size.x + 2, sprite.size.y + 2};
         }
     }

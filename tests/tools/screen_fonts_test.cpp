@@ -1,0 +1,100 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <codecvt>
+#include <locale>
+#include <map>
+#include <nlohmann/json.hpp>
+
+#include "core/texts.h"
+#include "texts_json.h"
+#include "tools/art/files.h"
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#include <stb/stb_truetype.h>
+
+namespace {
+
+// A subset font at a size in field pixels to the em.
+class Font {
+public:
+    Font(const std::string& file, float size) : bytes_(art::read_file(FONT_FOLDER "/" + file)) {
+        EXPECT_TRUE(stbtt_InitFont(&info_, reinterpret_cast<const unsigned char*>(bytes_.data()), 0)) << file;
+        scale_ = stbtt_ScaleForMappingEmToPixels(&info_, size);
+    }
+
+    // Of the widest line. A missing glyph fails the test.
+    double width_of(const std::u32string& text) const {
+        int widest = 0;
+        int line = 0;
+        for (char32_t character : text) {
+            if (character == '\n') {
+                line = 0;
+                continue;
+            }
+            const int glyph = stbtt_FindGlyphIndex(&info_, static_cast<int>(character));
+            EXPECT_NE(glyph, 0) << "no glyph for U+" << std::hex << static_cast<int>(character);
+            int advance = 0;
+            stbtt_GetGlyphHMetrics(&info_, glyph, &advance, nullptr);
+            widest = std::max(widest, line += advance);
+        }
+        return widest * scale_;
+    }
+
+private:
+    std::string bytes_;
+    stbtt_fontinfo info_{};
+    double scale_ = 0;
+};
+
+std::u32string decoded(const std::string& utf8) {
+    return std::wstring_convert<std::codecvt_utf8<char32_t>, char32_t>().from_bytes(utf8);
+}
+
+std::u32string upper_cased(std::u32string text) {
+    for (char32_t& c : text) {
+        if ((c >= U'a' && c <= U'z') || (c >= U'à' && c <= U'þ')) c -= U'a' - U'A';
+    }
+    return text;
+}
+
+bool is_in_sprite_font(const std::string& table, const std::string& key) {
+    return table == "chara" || key.ends_with("unlock") || key == "crtmodeunlocked";
+}
+
+// Field pixels between a text's start and whatever follows it: a value, the tutorial's badge or the field's edge.
+// The last two tutorial steps are held to the width of their English lines, the longest in the game.
+double room_for(const std::string& key) {
+    static const std::map<std::string, double> rooms{
+        {"scale:", 90}, {"fullscreen:", 84}, {"window shape:", 63}, {"show ads", 80}, {"tuto1", 58}, {"tuto2", 58},
+        {"tuto3", 90},  {"tuto4", 68},       {"tuto5", 90},         {"tuto6", 93}, {"tuto7", 97}, {"cleared", 128}};
+    constexpr double menu_row = 88;
+    return rooms.contains(key) ? rooms.at(key) : menu_row;
+}
+
+TEST(ScreenFonts, EveryTextHasItsGlyphsAndFitsItsRoomWithAndWithoutTheCrt) {
+    struct Script {
+        const char* tag;
+        const char* font;
+        bool has_pixel_font;
+    };
+    const Script languages[] = {{"en", "screen_jp.otf", true},     {"ja", "screen_jp.otf", true},  {"zh-TW", "screen_tc.otf", false},
+                                  {"zh-CN", "screen_sc.otf", false}, {"ko", "screen_kr.otf", false}, {"fr", "screen_jp.otf", true}, {"es", "screen_jp.otf", true}};
+    const auto tables = nlohmann::json::parse(texts_json);
+    for (const Script& language : languages) {
+        const Font screen_font(language.font, 8);
+        const Font crt_font = language.has_pixel_font ? Font("pixel.ttf", 8) : Font(language.font, 9.6f);
+        for (const auto& [name, table] : tables.items()) {
+            for (const auto& [key, entry] : table.items()) {
+                if (is_in_sprite_font(name, key)) continue;
+                SCOPED_TRACE(key + " in " + language.tag);
+                const std::u32string text = decoded(entry.value(language.tag, entry.at("en").get<std::string>()));
+                EXPECT_LE(screen_font.width_of(text), room_for(key));
+                if (std::ranges::count(language_list, key) > 0) continue;  // CRT mode has its own names for these
+                EXPECT_LE(crt_font.width_of(language.has_pixel_font ? upper_cased(text) : text), room_for(key));
+            }
+        }
+    }
+}
+
+}  // namespace
