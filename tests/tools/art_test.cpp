@@ -15,8 +15,10 @@ protected:
 
     // The figures start on line 2 of their file.
     fs::path write_sheet(const std::string& name, const std::string& sheet, const std::string& figures = "") const {
-        write_if_changed(folder / (name + ".svg"),
-                         "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1' shape-rendering='crispEdges'><defs>\n" + figures + "</defs></svg>");
+        write_if_changed(
+            folder / (name + ".svg"),
+            "<svg xmlns='http://www.w3.org/2000/svg' viewBox='0 0 1 1' shape-rendering='crispEdges'><defs>\n" +
+                figures + "</defs></svg>");
         write_if_changed(folder / (name + ".sheet"), sheet);
         return folder / (name + ".sheet");
     }
@@ -78,8 +80,9 @@ TEST_F(ArtBuild, MistakesInAFigureAreReportedWithFileAndLine) {
 }
 
 TEST_F(ArtBuild, OneRunReportsEveryFaultySpriteAndNamesRepeatedAcrossSheets) {
-    expect_errors({write_sheet("a", "sprite s\n grid\n p\nsprite t\nsprite u"), write_sheet("b", "\nsprite s\n grid\n p")},
-                  {"a.sheet:4:", "a.sheet:5:", "b.sheet:2: error: duplicate name 's'"});
+    expect_errors(
+        {write_sheet("a", "sprite s\n grid\n p\nsprite t\nsprite u"), write_sheet("b", "\nsprite s\n grid\n p")},
+        {"a.sheet:4:", "a.sheet:5:", "b.sheet:2: error: duplicate name 's'"});
 }
 
 TEST_F(ArtBuild, AFigureIsDrawnAloneAboutTheOriginWhichLikePassesOn) {

@@ -67,7 +67,7 @@ bool is_in_sprite_font(const std::string& table, const std::string& key) {
 double room_for(const std::string& key) {
     static const std::map<std::string, double> rooms{
         {"scale:", 90}, {"fullscreen:", 84}, {"window shape:", 63}, {"show ads", 80}, {"tuto1", 58}, {"tuto2", 58},
-        {"tuto3", 90},  {"tuto4", 68},       {"tuto5", 90},         {"tuto6", 93}, {"tuto7", 97}, {"cleared", 128}};
+        {"tuto3", 90},  {"tuto4", 68},       {"tuto5", 90},         {"tuto6", 93},    {"tuto7", 97}, {"cleared", 128}};
     constexpr double menu_row = 88;
     return rooms.contains(key) ? rooms.at(key) : menu_row;
 }
@@ -78,8 +78,10 @@ TEST(ScreenFonts, EveryTextHasItsGlyphsAndFitsItsRoomWithAndWithoutTheCrt) {
         const char* font;
         bool has_pixel_font;
     };
-    const Script languages[] = {{"en", "screen_jp.otf", true},     {"ja", "screen_jp.otf", true},  {"zh-TW", "screen_tc.otf", false},
-                                  {"zh-CN", "screen_sc.otf", false}, {"ko", "screen_kr.otf", false}, {"fr", "screen_jp.otf", true}, {"es", "screen_jp.otf", true}};
+    const Script languages[] = {{"en", "screen_jp.otf", true},     {"ja", "screen_jp.otf", true},
+                                {"zh-TW", "screen_tc.otf", false}, {"zh-CN", "screen_sc.otf", false},
+                                {"ko", "screen_kr.otf", false},    {"fr", "screen_jp.otf", true},
+                                {"es", "screen_jp.otf", true}};
     const auto tables = nlohmann::json::parse(texts_json);
     for (const Script& language : languages) {
         const Font screen_font(language.font, 8);

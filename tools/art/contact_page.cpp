@@ -25,7 +25,8 @@ Picture tiled(const Picture& tile) {
 }
 
 SheetSprite with_bullet_outline(SheetSprite sprite) {
-    for (Picture& frame : sprite.frames) frame = outlined(frame, sprite.name.ends_with("_friend") ? Ink::prim : Ink::dark);
+    for (Picture& frame : sprite.frames)
+        frame = outlined(frame, sprite.name.ends_with("_friend") ? Ink::prim : Ink::dark);
     sprite.origin = {sprite.origin.x + 1, sprite.origin.y + 1};
     return sprite;
 }
