@@ -16,3 +16,6 @@ enum Achievement {
 
 // Tells the platform's service, if there is one that is ready.
 void post_achievement(Achievement achievement);
+
+// Whether Steam's stats and achievements may be used now. False on every other platform.
+bool steam_stats_ready();

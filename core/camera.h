@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/clock.h"
 #include "engine/instance.h"
 
 // Amplitudes in pixels, which gameplay writes and the camera lets die away.
@@ -26,7 +27,7 @@ public:
 
 private:
     double attenuation_count = 0;
-    double shake_count = 0;
+    Countdown shake_count;
 };
 
 // Zero in a room without a camera.

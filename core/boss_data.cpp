@@ -1,0 +1,76 @@
+#include "core/boss_data.h"
+
+namespace {
+
+constexpr int by_floor = unlock_condition_prev_floor;
+
+}  // namespace
+
+// Name, class, palette, progress index, unlock condition, palettes and character unlocked, music;
+// chain and time thresholds, cut-in name.
+// clang-format off
+constexpr std::array<BossData, level_count + 1> boss_data{{
+    {"error", "o_slimeguard", find_palette("slimy"), 0, by_floor, {}, 0, 11,
+     {0, 0, 0}, {0, 0, 0}, {"dummy", 0}},
+    {"slime guard", "o_slimeguard_first", find_palette("slimy"), 1, by_floor, {}, 0, 12,
+     {5, 18, 25}, {100, 80, 50}, {"Slime\nGuard", 1}},
+    {"cap-cake", "o_capcup", find_palette("sugary"), 2, 1, {{1, 2}}, 0, 49,
+     {6, 9, 13}, {120, 70, 50}, {"Cap\n-Cake", 1}},
+    {"spinel", "o_devil", find_palette("hell"), 3, 1, {{3, 38}}, 1, 15,
+     {12, 22, 28}, {100, 70, 50}, {"Spinel", 2}},
+    {"pastry pigeon", "o_kevin", find_palette("donut"), 4, 1, {{4}}, 0, 13,
+     {6, 9, 13}, {60, 50, 40}, {"Pastry\nPigeon", 3}},
+    {"spectral spy", "o_spectralspy", find_palette("mortal"), 5, 1, {{5, 40}}, 2, 6,
+     {9, 15, 18}, {160, 120, 90}, {"Spectral\nSpy", 4}},
+    {"sir froggo", "o_knight", find_palette("froggy"), 6, by_floor, {{6}}, 0, 15,
+     {10, 18, 26}, {90, 50, 20}, {"Sir\nFroggo", 3}},
+    {"rainbrella", "o_umbrella", find_palette("rainy"), 8, by_floor, {{7, 36}}, 0, 49,
+     {3, 5, 9}, {80, 60, 45}, {"Rain\nbrella", 1}},
+    {"ace avocado", "o_tennis", find_palette("avocado"), 23, by_floor, {{9}}, 0, 11,
+     {0, 0, 0}, {100, 80, 65}, {"Ace\nAvocado", 3}},
+    {"chainette", "o_zinovia", find_palette("rust"), 9, by_floor, {{8, 39}}, 0, 13,
+     {6, 12, 17}, {80, 40, 25}, {"Chainette", 4}},
+    {"wizard lizard", "o_wizardlizard", find_palette("spooky"), 10, by_floor, {{10}}, 3, 14,
+     {3, 6, 8}, {100, 70, 48}, {"Wizard\nLizard", 3}},
+    {"xiao-long-bros", "o_xiaolongbros", find_palette("bamboo"), 17, by_floor, {{11}}, 0, 13,
+     {9, 11, 13}, {80, 70, 60}, {"Xiao\n-Long\n-Bros", 1}},
+    {"spike", "o_puffer", find_palette("bandit"), 13, by_floor, {{12, 37}}, 0, 15,
+     {12, 15, 17}, {80, 70, 60}, {"Spike", 1}},
+    {"volta", "o_wattson", find_palette("electric"), 7, by_floor, {{13, 35}}, 0, 14,
+     {10, 15, 20}, {110, 90, 70}, {"Volta", 1}},
+    {"mr.balloon", "o_mrballoon", find_palette("balloon"), 16, by_floor, {{14}}, 0, 10,
+     {22, 28, 38}, {110, 80, 55}, {"Mr.\nBall\noon", 0}},
+    {"tom and tem", "o_doodem", find_palette("traditional"), 19, by_floor, {{15, 41}}, 4, 6,
+     {10, 16, 20}, {90, 70, 60}, {"Tom\nand\nTem", 0}},
+    {"space buddies", "o_invaders", find_palette("8bit crt"), 24, by_floor, {{16, 17}}, 0, 49,
+     {2, 5, 10}, {70, 50, 30}, {"Space\nBuddies", 3}},
+    {"dr.boom", "o_alchemist", find_palette("poisonous"), 15, by_floor, {{18}}, 0, 14,
+     {5, 8, 11}, {100, 85, 65}, {"DR.\nBooM", 1}},
+    {"bookie box", "o_chest", find_palette("treasure"), 22, by_floor, {{19}}, 0, 11,
+     {0, 2, 5}, {100, 80, 65}, {"Bookie\nBox", 1}},
+    {"professor abc", "o_fontaine", find_palette("ink"), 11, by_floor, {{20, 34}}, 0, 13,
+     {20, 30, 45}, {90, 60, 35}, {"Professor\nABC", 4}},
+    {"hazel", "o_hazel", find_palette("hazel"), 14, by_floor, {{21}}, 5, 6,
+     {10, 15, 20}, {80, 70, 55}, {"Hazel", 1}},
+    {"tea time bros", "o_beamer", find_palette("tea time"), 25, by_floor, {{22}}, 0, 49,
+     {6, 9, 12}, {80, 60, 40}, {"Tea\nTime\nBros", 0}},
+    {"ghost combo", "o_fastfoods", find_palette("combo meals"), 12, by_floor, {{23}}, 0, 12,
+     {16, 22, 28}, {150, 120, 100}, {"Ghost\nCombo", 1}},
+    {"panic mates", "o_cuesports", find_palette("pool"), 26, by_floor, {{24}}, 0, 11,
+     {0, 1, 2}, {160, 90, 70}, {"Panic\nMates", 2}},
+    {"chubby pudding", "o_wallboss", find_palette("pudding"), 21, by_floor, {{25}}, 0, 13,
+     {10, 30, 40}, {120, 100, 80}, {"Chubby\nPudding", 3}},
+    {"anubis", "o_blockman", find_palette("egyptian"), 29, by_floor, {{26, 43}}, 6, 6,
+     {1, 3, 4}, {110, 90, 70}, {"Anu\nbis", -1}},
+    {"astro cat", "o_ufocat", find_palette("cosmo"), 28, by_floor, {{27}}, 0, 12,
+     {10, 20, 35}, {90, 70, 50}, {"Astro\nCat", 2}},
+    {"lamia", "o_medusa", find_palette("blossom"), 18, by_floor, {{28}}, 0, 15,
+     {6, 10, 14}, {95, 76, 55}, {"Lamia", 2}},
+    {"putty boy", "o_ditto", find_palette("ditto"), 27, by_floor, {{29}}, 0, 14,
+     {6, 9, 12}, {120, 100, 80}, {"Putty\nBoy", 2}},
+    {"shogun", "o_shogun", find_palette("ukiyoe"), 20, by_floor, {{30, 42}}, 0, 6,
+     {20, 30, 45}, {150, 110, 95}, {"Shogun", 3}},
+    {"spectrum", "o_darkalex", find_palette("gb-vivid"), 30, by_floor, {{31, 32, 33}}, 7, 2,
+     {10, 18, 23}, {30, 20, 12}, {"Spectrum", 4}},
+}};
+// clang-format on

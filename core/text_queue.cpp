@@ -1,0 +1,72 @@
+#include "core/text_queue.h"
+
+#include "core/fonts.h"
+#include "core/palette.h"
+#include "core/pause_menu.h"
+#include "core/settings.h"
+#include "core/window.h"
+#include "engine/surface.h"
+
+namespace {
+
+TextStyle styled(const NopixelStyle& style, double scale) {
+    return {.color = palette_color(style.color),
+            .halign = style.halign,
+            .valign = style.valign,
+            .xscale = scale,
+            .yscale = scale};
+}
+
+// ASCII and the accented letters of French and Spanish, whose UTF-8 forms begin with 0xC3.
+void capitalise(std::string& text) {
+    unsigned char previous = 0;
+    for (char& byte : text) {
+        const auto code = static_cast<unsigned char>(byte);
+        const bool accented = previous == 0xC3 && code >= 0xA0 && code <= 0xBE && code != 0xB7;
+        if (accented || (code >= 'a' && code <= 'z')) byte = static_cast<char>(code - 0x20);
+        previous = code;
+    }
+}
+
+}  // namespace
+
+void draw_nopixel_text(Vec at, std::string_view text, const NopixelStyle& style) {
+    list_nopixel_text.push(at, text, style);
+}
+
+void TextQueue::push(Vec at, std::string_view text, const NopixelStyle& style) {
+    entries.push_back({at, characters.size(), text.size(), style});
+    characters += text;
+}
+
+void TextQueue::clear() {
+    entries.clear();
+    characters.clear();
+}
+
+void TextQueue::draw_smooth(double factor) const {
+    set_linear_filtering(true);
+    for (const Entry& entry : visible_entries()) {
+        const double scale = settings.screen_pixel_size / 4 * factor * entry.style.scale;
+        draw_text(font_nopixel(settings.lang), text_of(entry), room_to_gui(entry.at), styled(entry.style, scale));
+    }
+    set_linear_filtering(false);
+}
+
+void TextQueue::draw_pixelated() const {
+    static std::string capitals;  // kept for its storage
+    for (const Entry& entry : visible_entries()) {
+        capitalise(capitals = text_of(entry));
+        draw_text(font_pixel(settings.lang), capitals, {std::floor(entry.at.x), std::floor(entry.at.y)},
+                  styled(entry.style, font_pixel_ratio(settings.lang) / 2));
+    }
+}
+
+std::span<const TextQueue::Entry> TextQueue::visible_entries() const {
+    if (!pause_menu_open()) return entries;
+    return {std::ranges::find_if(entries, [](const Entry& entry) { return entry.style.show_in_pause; }), entries.end()};
+}
+
+std::string_view TextQueue::text_of(const Entry& entry) const {
+    return std::string_view(characters).substr(entry.start, entry.length);
+}
