@@ -11,7 +11,9 @@ namespace {
 
 constexpr Vec smoke_spread{20, 20};
 
-Ref<ParticleSystem> smoke_system(bool on_results) { return on_results ? part_sys_front : part_sys_effects; }
+Ref<ParticleSystem> smoke_system(bool on_results) {
+    return on_results ? part_sys_front : part_sys_effects;
+}
 
 }  // namespace
 

@@ -29,7 +29,8 @@ void count_capture(double weight) {
 
 void inc_chain_combo(double weight) {
     if (progress.chara_id != chara_king && battle.break_enabled && !battle.in_break()) {
-        battle.chain_combo = std::clamp(battle.chain_combo + weight * battle.chain_combo_inc_rate, 0.0, chain_combo_max);
+        battle.chain_combo =
+            std::clamp(battle.chain_combo + weight * battle.chain_combo_inc_rate, 0.0, chain_combo_max);
         if (at_least(battle.chain_combo, chain_combo_max)) {
             chain_high_start();
         } else {
@@ -60,7 +61,9 @@ void drain_chain_gauge() {
     }
 }
 
-bool break_is_showing() { return battle.chain_high > 0.5; }
+bool break_is_showing() {
+    return battle.chain_high > 0.5;
+}
 
 void o_chainhigh_fire::create() {
     sprite = s_chainhigh_fire;

@@ -28,7 +28,9 @@ void CharacterShot::load(Sprite look, double speed, bool spins) {
     if (is_high) set_scale(2);
 }
 
-void o_alex_projectile::create() { load(s_alex_projectile, 3, spinning); }
+void o_alex_projectile::create() {
+    load(s_alex_projectile, 3, spinning);
+}
 
 void o_slime_projectile::create() {
     load(s_slime_projectile, 0, spinning);
@@ -125,6 +127,7 @@ void o_king_projectile::create() {
 }
 
 void o_thankyoufollower_1::draw() {
-    draw_text(fo_velvetdrop_mid, txt, position(),
-              {.color = fx_rng.pick({key_color_dark, key_color_prim}), .halign = HAlign::center, .valign = VAlign::middle});
+    draw_text(
+        fo_velvetdrop_mid, txt, position(),
+        {.color = fx_rng.pick({key_color_dark, key_color_prim}), .halign = HAlign::center, .valign = VAlign::middle});
 }

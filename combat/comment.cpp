@@ -9,7 +9,14 @@
 namespace {
 
 // In the order of `Emoji`.
-constexpr std::array spr_emoji{ s_emoji_grinning, s_emoji_smile, s_emoji_squinting, s_emoji_natural, s_emoji_boring, s_emoji_pouting, s_emoji_confounded, s_emoji_skull, s_emoji_skullandbone, s_emoji_raisedeyebrow, s_emoji_frowning, s_emoji_hushed, s_emoji_hearteyes, s_emoji_slightly, s_emoji_angry, s_emoji_halo, s_emoji_laughing, s_emoji_smilingeyes, s_emoji_unamused, s_emoji_crying, s_emoji_sad, s_emoji_tongue, s_emoji_winking, s_emoji_zany, s_emoji_thinking, s_emoji_steam, s_emoji_winkingsmile, s_emoji_dizzy, s_emoji_pensive, s_emoji_none,  };
+constexpr std::array spr_emoji{
+    s_emoji_grinning, s_emoji_smile,        s_emoji_squinting,   s_emoji_natural,      s_emoji_boring,
+    s_emoji_pouting,  s_emoji_confounded,   s_emoji_skull,       s_emoji_skullandbone, s_emoji_raisedeyebrow,
+    s_emoji_frowning, s_emoji_hushed,       s_emoji_hearteyes,   s_emoji_slightly,     s_emoji_angry,
+    s_emoji_halo,     s_emoji_laughing,     s_emoji_smilingeyes, s_emoji_unamused,     s_emoji_crying,
+    s_emoji_sad,      s_emoji_tongue,       s_emoji_winking,     s_emoji_zany,         s_emoji_thinking,
+    s_emoji_steam,    s_emoji_winkingsmile, s_emoji_dizzy,       s_emoji_pensive,      s_emoji_none,
+};
 static_assert(spr_emoji.size() == static_cast<std::size_t>(Emoji::none) + 1);
 
 constexpr double slide_distance = 20;

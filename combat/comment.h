@@ -2,7 +2,38 @@
 
 #include "engine/instance.h"
 
-enum class Emoji { grinning, smile, squinting, natural, boring, pouting, confounded, skull, skullandbone, raisedeyebrow, frowning, hushed, hearteyes, slightly, angry, halo, laughing, smilingeyes, unamused, crying, sad, tongue, winking, zany, thinking, steam, winkingsmile, dizzy, pensive, none,  };
+enum class Emoji {
+    grinning,
+    smile,
+    squinting,
+    natural,
+    boring,
+    pouting,
+    confounded,
+    skull,
+    skullandbone,
+    raisedeyebrow,
+    frowning,
+    hushed,
+    hearteyes,
+    slightly,
+    angry,
+    halo,
+    laughing,
+    smilingeyes,
+    unamused,
+    crying,
+    sad,
+    tongue,
+    winking,
+    zany,
+    thinking,
+    steam,
+    winkingsmile,
+    dizzy,
+    pensive,
+    none,
+};
 
 enum CommentDir { comment_dir_above = -1, comment_dir_on_spot = 0, comment_dir_below = 1 };
 

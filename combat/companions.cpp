@@ -5,7 +5,9 @@
 #include "combat/player.h"
 #include "combat/projectile.h"
 
-void o_ghost::create() { sprite = s_ghost; }
+void o_ghost::create() {
+    sprite = s_ghost;
+}
 
 void o_ghost::step() {
     const double mirrored = level_width - player().x;
@@ -14,7 +16,9 @@ void o_ghost::step() {
     trail.update(position());
 }
 
-void o_king_sword_col::create() { mask = &arena::sword_mask; }
+void o_king_sword_col::create() {
+    mask = &arena::sword_mask;
+}
 
 void o_king_sword_col::step() {
     move_to(player().position());

@@ -17,7 +17,9 @@ constexpr double gem_power = 10;
 constexpr double lost_below = 216;
 constexpr Mask remover_mask{MaskShape::ellipse, -32, -32, 32, 32};
 
-double count_for_a_hit() { return std::clamp(std::ceil(battle.shot_cost * 0.75 / gem_power), 1.0, 99.0); }
+double count_for_a_hit() {
+    return std::clamp(std::ceil(battle.shot_cost * 0.75 / gem_power), 1.0, 99.0);
+}
 
 void burst(Kind<o_drop> drop, double count, Vec at, Vec speed) {
     const int base = rng.whole(20, 160);

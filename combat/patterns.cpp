@@ -6,9 +6,13 @@
 
 namespace {
 
-bool roll_group(double rate) { return rate == -1 ? random_friend(0.7) : rng.whole(0, rate) == 0; }
+bool roll_group(double rate) {
+    return rate == -1 ? random_friend(0.7) : rng.whole(0, rate) == 0;
+}
 
-bool roll_unit(double rate) { return rate <= 0 && rate != -1 ? random_friend(-rate) : roll_group(rate); }
+bool roll_unit(double rate) {
+    return rate <= 0 && rate != -1 ? random_friend(-rate) : roll_group(rate);
+}
 
 void befriend(Fired& bullet, Sprite look) {
     if (!bullet.is_hostile()) return;

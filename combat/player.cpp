@@ -37,12 +37,20 @@ constexpr std::array<Weapon, character_count> weapons{{
 
 constexpr double dash_distance = 18;
 
-const CharacterData& character() { return character_data[progress.chara_id]; }
-const Weapon& weapon() { return weapons[progress.chara_id]; }
-bool playing(Character chosen) { return progress.chara_id == chosen; }
+const CharacterData& character() {
+    return character_data[progress.chara_id];
+}
+const Weapon& weapon() {
+    return weapons[progress.chara_id];
+}
+bool playing(Character chosen) {
+    return progress.chara_id == chosen;
+}
 
 // Per step rather than per scaled frame, so the top speed is twice the acceleration.
-double damped(double speed) { return std::abs(speed / 2) < 0.1 ? 0 : speed / 2; }
+double damped(double speed) {
+    return std::abs(speed / 2) < 0.1 ? 0 : speed / 2;
+}
 
 }  // namespace
 
@@ -111,7 +119,9 @@ bool o_player::has_control() const {
     return (state == player_state_ready || state == player_state_shot) && battle.controlable && !battle.control_held;
 }
 
-bool o_player::can_shoot() const { return battle.can_afford_shot() && at_most(reload_time, 0); }
+bool o_player::can_shoot() const {
+    return battle.can_afford_shot() && at_most(reload_time, 0);
+}
 
 void o_player::move() {
     if (velocity.x != 0 && !blocked({velocity.x, 0})) x += velocity.x;
@@ -254,7 +264,9 @@ void o_player::draw_blinking() {
     if (at_least(blink, 3)) draw_self_outline();
 }
 
-void o_dropgetter::create() { mask = &arena::pickup_mask; }
+void o_dropgetter::create() {
+    mask = &arena::pickup_mask;
+}
 
 void o_dropgetter::end_step() {
     if (const o_player* owner = first<o_player>()) move_to(owner->position());

@@ -59,7 +59,9 @@ private:
 };
 
 // The battle room has exactly one.
-inline o_player& player() { return *first<o_player>(); }
+inline o_player& player() {
+    return *first<o_player>();
+}
 
 // The box around the player that catches gems, friends and hearts.
 class o_dropgetter : public Instance {

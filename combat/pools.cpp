@@ -18,11 +18,15 @@ struct Stack {
 std::array<Stack, pool_count> pools;
 int debug_new_obj_count = 0;
 
-int draw_by_health(double rate) { return rng.whole(0, 2 + battle.hp / battle.hp_max * rate); }
+int draw_by_health(double rate) {
+    return rng.whole(0, 2 + battle.hp / battle.hp_max * rate);
+}
 
 }  // namespace
 
-void empty_pools() { pools = {}; }
+void empty_pools() {
+    pools = {};
+}
 
 void create_pool(Pool pool, Kind<Fired> object, int count) {
     for (int i = 0; i < count; ++i) push_to_pool(pool, object.spawn(parking_place, layer::projectiles));

@@ -18,6 +18,8 @@ enum FriendlyType {
 // What the player's shot does on meeting a hostile bullet.
 enum Returnable { returnable_capture, returnable_pass, returnable_block, returnable_detonate };
 
+constexpr Vec straight_down{0, 1};
+
 // The number of one of the 16 pools.
 using Pool = int;
 constexpr Pool no_pool = -1;

@@ -14,7 +14,9 @@ void o_shield::create() {
     orig = position();
 }
 
-void o_shield::begin_step() { animation_speed = imgspeed * time_delta(); }
+void o_shield::begin_step() {
+    animation_speed = imgspeed * time_delta();
+}
 
 void o_shield::step() {
     if (broken || (follow_obj.is_set() && !follow_obj)) return destroy();

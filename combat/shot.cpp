@@ -18,7 +18,9 @@ namespace {
 constexpr double shot_share = 5;
 constexpr double rider_share = 10;
 
-double ring_radius(int riders) { return riders > 30 ? 41 : riders > 15 ? 31 : riders > 5 ? 21 : 11; }
+double ring_radius(int riders) {
+    return riders > 30 ? 41 : riders > 15 ? 31 : riders > 5 ? 21 : 11;
+}
 
 void capture(o_projectile& shot, o_projectile& bullet, Vec at, double share, int times) {
     for (int i = 0; i < times; ++i) {

@@ -31,9 +31,13 @@ void TouchWidget::set_up(Sprite look, Vec shift) {
     move_by(shift);
 }
 
-bool TouchWidget::mouse_sprite_check_pressed() const { return touched(*this, &Button::pressed); }
+bool TouchWidget::mouse_sprite_check_pressed() const {
+    return touched(*this, &Button::pressed);
+}
 
-bool TouchWidget::mouse_sprite_check() const { return touched(*this, &Button::held); }
+bool TouchWidget::mouse_sprite_check() const {
+    return touched(*this, &Button::held);
+}
 
 void TouchWidget::draw() {
     if (!platform.show_virtual_button || !first<game_camera>()) return;
@@ -65,9 +69,13 @@ void hud_dpad_left::create() {
     spawn<hud_joystick>({x + 6, y}, layer::pause);
 }
 
-void hud_dpad_right::create() { set_up(s_dpad_right, {0, 1}); }
+void hud_dpad_right::create() {
+    set_up(s_dpad_right, {0, 1});
+}
 
-void hud_shotbutton::create() { set_up(s_shotbutton, {0, 1}); }
+void hud_shotbutton::create() {
+    set_up(s_shotbutton, {0, 1});
+}
 
 void hud_shotbutton::begin_step() {
     if (!platform.show_virtual_button) return;
@@ -77,13 +85,21 @@ void hud_shotbutton::begin_step() {
     frame = held ? 1 : 0;
 }
 
-void hud_joystick::create() { set_up(s_joystick, {}); }
+void hud_joystick::create() {
+    set_up(s_joystick, {});
+}
 
-void hud_joystick::step() { frame = input.is_dpad_left ? 1 : input.is_dpad_right ? 2 : 0; }
+void hud_joystick::step() {
+    frame = input.is_dpad_left ? 1 : input.is_dpad_right ? 2 : 0;
+}
 
-void hud_sight::create() { sprite = s_sight; }
+void hud_sight::create() {
+    sprite = s_sight;
+}
 
-void hud_sight::step() { move_to(player().position() + along(battle.aiming_dir, 30)); }
+void hud_sight::step() {
+    move_to(player().position() + along(battle.aiming_dir, 30));
+}
 
 void place_touch_buttons() {
     spawn<hud_dpad_left>(arena::dpad_left, layer::pause);

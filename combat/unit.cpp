@@ -10,7 +10,9 @@
 namespace {
 
 // Three dips to normal size, of four frames each, in a span of 24.
-bool in_dip(double frames) { return at_least(frames, 0) && below(frames, 24) && wrap(frames + tolerance, 8) < 4; }
+bool in_dip(double frames) {
+    return at_least(frames, 0) && below(frames, 24) && wrap(frames + tolerance, 8) < 4;
+}
 
 }  // namespace
 
