@@ -1,0 +1,21 @@
+#include "flow/lettering.h"
+
+#include "core/fonts.h"
+#include "core/palette_list.h"
+
+void draw_small_text(std::string_view text, Vec at, Color color, HAlign halign) {
+    draw_text(fo_velvetdrop_small, text, at, {.color = color, .halign = halign, .valign = VAlign::middle});
+}
+
+void draw_raised_text(std::string_view text, Vec at, Color color, HAlign halign) {
+    draw_small_text(text, at, key_color_dark, halign);
+    draw_small_text(text, at - Vec{0, 2}, color, halign);
+}
+
+void draw_heading(std::string_view text, Vec at) {
+    draw_text(fo_velvetdrop_small_color, text, at, {.halign = HAlign::center, .valign = VAlign::middle});
+}
+
+std::string hyphenated(std::string_view text) {
+    return '-' + std::string(text) + '-';
+}

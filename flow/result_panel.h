@@ -1,0 +1,45 @@
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "engine/instance.h"
+#include "flow/records.h"
+
+// The pieces that the level select's panel and the results' panel have in common. `corner` is the panel's top left.
+
+constexpr Vec result_panel_size{104, 140};
+constexpr Vec result_flash_offset{2, 2};
+constexpr Vec result_boss_offset{52, 55};
+
+// The tab at the top of the field.
+void draw_screen_title(std::string_view title);
+
+// The frame, with the level's number.
+void draw_result_frame(Vec corner, int level);
+
+// The frame round the boss, with its name on the top line.
+void draw_name_plate(Vec corner, std::string_view name, bool unlocked = true);
+
+// Three stars that rock and blink.
+class StarRow {
+public:
+    void draw_star(int index, Vec corner, bool earned) const;
+    // Each runs once a frame.
+    void rock();
+    void blink();
+
+private:
+    double result_star_subimg = 0;
+    std::array<double, max_stars> result_star_face_blink{};
+};
+
+// A glint that crosses the panel every two seconds, for as long as its owner keeps `alpha` at 1.
+class hud_result_flash : public Instance {
+public:
+    void create() override;
+    void step() override;
+    void animation_end() override;
+
+    double count = 0;  // rest before the next glint
+};
