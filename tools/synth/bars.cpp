@@ -87,19 +87,19 @@ private:
         }
     }
 
-    // Past the end of the section, the harmony is taken to stay as it is.
-    const Chord& chord_at(int step) const { return score_.chords[std::min(step, score_.steps() - 1)]; }
+    // The next section isn't known yet, and is taken to begin on the tonic.
+    int bass_at(int step) const { return first_from(low_, step < score_.steps() ? score_.chords[step].bass : score_.key.root); }
 
     std::vector<int> pitches(const Word& name, int step) const {
-        const Chord& chord = chord_at(step);
+        const Chord& chord = score_.chords[std::min(step, score_.steps() - 1)];  // an overfull bar fails afterwards
         if (name.text == "*") {
             std::vector<int> all;
             for (int interval : chord.intervals) all.push_back(first_from(low_, chord.root + interval));
             return all;
         }
-        if (name.text == "0") return {first_from(low_, chord.bass)};
-        if (name.text == "<") return {first_from(low_, chord_at(step + length_).bass) - 1};
-        if (name.text == ">") return {first_from(low_, chord_at(step + length_).bass) + 1};
+        if (name.text == "0") return {bass_at(step)};
+        if (name.text == "<") return {bass_at(step + length_) - 1};
+        if (name.text == ">") return {bass_at(step + length_) + 1};
         if (std::isdigit(static_cast<unsigned char>(name.text[0])) != 0) {
             return {first_from(low_, chord.root) + degree_interval(chord, name)};
         }
