@@ -88,7 +88,9 @@ private:
     }
 
     // The next section isn't known yet, and is taken to begin on the tonic.
-    int bass_at(int step) const { return first_from(low_, step < score_.steps() ? score_.chords[step].bass : score_.key.root); }
+    int bass_at(int step) const {
+        return first_from(low_, step < score_.steps() ? score_.chords[step].bass : score_.key.root);
+    }
 
     std::vector<int> pitches(const Word& name, int step) const {
         const Chord& chord = score_.chords[std::min(step, score_.steps() - 1)];  // an overfull bar fails afterwards

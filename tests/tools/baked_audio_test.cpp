@@ -1,0 +1,58 @@
+// Measures the Ogg files as the game gets them, after encoding.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numeric>
+
+#include "audio/sounds.h"
+#include "tools/synth/ogg.h"
+
+namespace synth {
+namespace {
+
+const std::filesystem::path data_dir = DATA_FOLDER;
+
+double seconds(const Signal& signal) {
+    return static_cast<double>(signal.size()) / sample_rate;
+}
+
+void expect_no_offset_or_click(const Signal& signal) {
+    EXPECT_LT(std::abs(std::accumulate(signal.begin(), signal.end(), 0.0)) / std::ssize(signal), 0.001);
+    EXPECT_LT(std::abs(signal.front()), 0.02);
+    EXPECT_LT(std::abs(signal.back()), 0.02);
+}
+
+TEST(BakedAudio, TracksAreCleanEquallyLoudAndLeaveHeadroom) {
+    for (int track : {2, 3, 6, 8, 10, 11, 12, 13, 14, 15, 49}) {
+        SCOPED_TRACE(track);
+        const auto channels = read_ogg(data_dir / "music" / ("track_" + std::to_string(track) + ".ogg"));
+        ASSERT_EQ(channels.size(), 2U);
+        EXPECT_GE(seconds(channels[0]), 45);
+        EXPECT_LE(seconds(channels[0]), 90);
+        for (const Signal& channel : channels) {
+            expect_no_offset_or_click(channel);
+            EXPECT_NEAR(to_db(rms(channel)), -20, 1);
+            EXPECT_LT(to_db(peak(channel)), -5);
+        }
+    }
+}
+
+TEST(BakedAudio, EffectsAreCleanShortAndQuieterThanBeingHurt) {
+    const auto read = [](Sound sound) { return read_ogg(data_dir / "sounds" / (std::string(sound.name) + ".ogg")); };
+    const double hurt_rms = rms(read(sd_player_damage_1)[0]);
+    for (Sound sound : all_sounds) {
+        SCOPED_TRACE(sound.name);
+        const auto channels = read(sound);
+        ASSERT_EQ(channels.size(), 1U);
+        expect_no_offset_or_click(channels[0]);
+        EXPECT_LT(seconds(channels[0]), 1.5);
+        EXPECT_LT(to_db(peak(channels[0])), -6);
+        if (sound.index != sd_player_damage_1.index) {
+            EXPECT_LT(to_db(rms(channels[0]) / hurt_rms), -6);
+        }
+    }
+}
+
+}  // namespace
+}  // namespace synth

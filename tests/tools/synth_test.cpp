@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <complex>
+#include <numbers>
+#include <sstream>
+
+#include "tools/synth/score.h"
+#include "tools/synth/tone.h"
+
+namespace synth {
+namespace {
+
+// The rows begin on line 7.
+Score parse(const std::string& rows, const std::string& ending = "play a") {
+    std::istringstream text(
+        "key C major\n"
+        "tempo 120\n"
+        "instrument lead low=c3\n"
+        "instrument second\n"
+        "drum K notes=c2\n"
+        "section a\n" +
+        rows + "\n" + ending);
+    return parse_score(read_lines(text, "tune"));
+}
+
+std::string error_of(const std::string& rows, const std::string& ending = "play a") {
+    try {
+        parse(rows, ending);
+    } catch (const std::runtime_error& error) {
+        return error.what();
+    }
+    return "";
+}
+
+std::vector<int> field_of(const std::vector<Note>& notes, int Note::*field) {
+    std::vector<int> values;
+    for (const Note& note : notes) values.push_back(note.*field);
+    return values;
+}
+
+double amplitude_at(const Signal& signal, double hertz) {
+    std::complex<double> sum;
+    for (int i = 0; i < sample_rate; ++i) {
+        const double time = static_cast<double>(i) / sample_rate;
+        const double window = 1 - std::cos(2 * std::numbers::pi * time);
+        sum += signal[i] * window * std::polar(1.0, 2 * std::numbers::pi * hertz * time);
+    }
+    return 2 * std::abs(sum) / sample_rate;
+}
+
+TEST(Score, LengthsCarryOnAndTiesCrossBarLines) {
+    const auto notes = parse("chords C | C |\nlead c4:4 r e4 g4 | -:2 c5:14 |").voices.at("lead");
+    EXPECT_EQ(field_of(notes, &Note::pitch), (std::vector{60, 64, 67, 72}));
+    EXPECT_EQ(field_of(notes, &Note::start), (std::vector{0, 8, 12, 18}));
+    EXPECT_EQ(field_of(notes, &Note::length), (std::vector{4, 4, 6, 14}));
+}
+
+TEST(Score, AShortRowRepeatsAndFollowsTheChords) {
+    const auto notes = parse("chords Am | G7/B |\nlead 0:4 3 7 10 |").voices.at("lead");
+    EXPECT_EQ(field_of(notes, &Note::pitch), (std::vector{57, 60, 69, 72, 59, 59, 65, 71}));
+}
+
+TEST(Score, ASecondVoiceKeepsToTheChordUnderTheTune) {
+    const auto notes = parse("chords C |\nlead c5:4 e5 g5 d5 |\nsecond under lead").voices.at("second");
+    EXPECT_EQ(field_of(notes, &Note::pitch), (std::vector{67, 72, 76, 67}));
+}
+
+TEST(Score, SwingDelaysOffBeatsOnly) {
+    const Score score = parse("swing 2 0.25\nchords C |");
+    EXPECT_DOUBLE_EQ(score.seconds_at(2), 0.3125);
+    EXPECT_DOUBLE_EQ(score.seconds_at(4), 0.5);
+}
+
+TEST(Score, MistakesNameTheirLine) {
+    const std::pair<const char*, const char*> mistakes[]{
+        {"lead c4:8 e4:7 |", "has 15 steps"},
+        {"lead 1:16 1 1 |", "has 48 steps"},
+        {"drums K...K...K...K.. |", "has 15 steps"},
+        {"drums Q............... |", "unknown drum"},
+        {"lead c4:16 | c4 | c4 |", "3 bars don't fill"},
+        {"lead c4:16", "bar line"},
+        {"lead h4:16 |", "not a note"},
+        {"lead r:8 - |", "a tie needs"},
+        {"lead $tune", "unknown pattern"},
+        {"lead f4:8 e4 |", "at odds"},
+        {"lead c#4:2 g4:14 |", "at odds"},
+        {"instrument pad wobble=1", "unknown setting"},
+    };
+    for (const auto& [row, message] : mistakes) {
+        const std::string error = error_of(std::string("chords C | C |\n") + row);
+        EXPECT_TRUE(error.starts_with("tune:8: ") && error.find(message) != std::string::npos) << row << ": " << error;
+    }
+    EXPECT_EQ(error_of("chords C |\nlead c#4:2 d4:14 |"), "");
+}
+
+TEST(Score, TheIntroMustEndAtTheLoopPoint) {
+    EXPECT_EQ(error_of("chords C |", "play a\nloop 2\nplay a"), "");
+    EXPECT_TRUE(error_of("chords C |", "play a\nloop 2.01\nplay a").starts_with("tune:9: "));
+}
+
+TEST(Tone, IsInTuneAndBarelyAliases) {
+    constexpr int a7 = 105;
+    constexpr double hertz = 3520;
+    constexpr double eleventh_harmonic_folded = sample_rate - 11 * hertz;
+    for (const auto& [wave, most_db] : {std::pair{Wave::pulse, -45}, {Wave::saw, -45}, {Wave::triangle, -65}}) {
+        const Signal tone = render_tone({.wave = wave}, a7, 1);
+        EXPECT_GT(amplitude_at(tone, hertz), 1);
+        EXPECT_LT(to_db(amplitude_at(tone, eleventh_harmonic_folded)), most_db);
+    }
+}
+
+}  // namespace
+}  // namespace synth
