@@ -23,6 +23,12 @@ sources_in(backend_sources engine/backend)
 add_library(backend STATIC ${backend_sources} cmake/empty.cpp)
 target_link_libraries(backend PUBLIC engine PRIVATE PkgConfig::PLATFORM Threads::Threads)
 
+file(GLOB shader_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/shaders/*)
+foreach(source ${shader_sources})
+    cmake_path(GET source FILENAME name)
+    configure_file(${source} ${DATA_DIR}/shaders/${name} COPYONLY)
+endforeach()
+
 sources_in(harness_sources tools/harness)
 add_library(harness STATIC ${harness_sources} cmake/empty.cpp)
 target_link_libraries(harness PUBLIC app backend)

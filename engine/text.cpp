@@ -28,12 +28,6 @@ Glyph find_glyph(const SpriteFont& font, std::string_view character) {
     return {index, ink.offset_x, ink.width + font.spacing};
 }
 
-std::string_view take_line(std::string_view& text) {
-    const std::string_view line = text.substr(0, text.find('\n'));
-    text.remove_prefix(std::min(line.size() + 1, text.size()));
-    return line;
-}
-
 int line_width(const SpriteFont& font, std::string_view line) {
     int width = 0;
     while (!line.empty()) width += find_glyph(font, take_character(line)).advance;
@@ -66,6 +60,12 @@ void draw_glyphs(const SpriteFont& font, std::string_view text, Vec at, const Te
 }
 
 }  // namespace
+
+std::string_view take_line(std::string_view& text) {
+    const std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    return line;
+}
 
 std::string_view take_character(std::string_view& text) {
     std::size_t length = 1;

@@ -48,3 +48,5 @@ bool can_draw(const SpriteFont& font, std::string_view text);
 
 // Takes the first character off a text that is not empty.
 std::string_view take_character(std::string_view& text);
+// Takes the first line, and its line break, off a text.
+std::string_view take_line(std::string_view& text);

@@ -152,8 +152,8 @@ private:
     }
 
     void set_icon(Image icon) {
-        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(
-            icon.bytes.data(), icon.width, icon.height, 32, icon.width * Image::channels, SDL_PIXELFORMAT_RGBA32);
+        SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.bytes.data(), icon.width, icon.height, 32,
+                                                                  icon.width * Image::channels, SDL_PIXELFORMAT_RGBA32);
         SDL_SetWindowIcon(sdl_window(), surface);
         SDL_FreeSurface(surface);
     }

@@ -1,7 +1,6 @@
 #include "engine/backend/gl_objects.h"
 
-Texture::Texture(int width, int height, GLenum format, const void* pixels)
-    : extent(vec_of(width, height)) {
+Texture::Texture(int width, int height, GLenum format, const void* pixels) : extent(vec_of(width, height)) {
     glGenTextures(1, &name);
     glBindTexture(GL_TEXTURE_2D, name);
     glTexImage2D(GL_TEXTURE_2D, 0, format == GL_RED ? GL_R8 : GL_RGBA8, width, height, 0, format, GL_UNSIGNED_BYTE,
