@@ -16,8 +16,7 @@ constexpr bool proportional = true;
 constexpr bool fixed = false;
 
 constexpr int screen_font_size = 64;
-// Drawn at half size, which puts each dot of its 16-dot glyphs on one pixel.
-constexpr int pixel_font_size = 32;
+constexpr int pixel_font_size = 16;
 
 }  // namespace
 

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+constexpr std::string_view cloud_save_file = "savedata.json";
+
 struct SaveState {
     std::int64_t save_data_version_local = 0;  // counts the saves, so that the newer of two copies is known
     bool write_protected = false;              // an unreadable save is in the way and could not be moved

@@ -1,0 +1,150 @@
+#include "core/save_map.h"
+
+#include <cmath>
+#include <cstdlib>
+#include <nlohmann/json.hpp>
+
+#include "core/progress.h"
+#include "core/save.h"
+#include "core/settings.h"
+#include "engine/log.h"
+
+namespace {
+
+using nlohmann::json;
+
+struct Range {
+    double min;
+    double max;
+};
+
+constexpr const char* version_key = "save_data_version";
+constexpr Range version_range{0, max_save_version};
+constexpr Range flag{0, 1};
+constexpr Range tally{0, 2e9};  // leaves an int room to go on counting
+
+// The one list of what is saved: `field(key, variable, range)`.
+template <class Visitor>
+void for_each_field(Visitor field) {
+    field(version_key, save_state.save_data_version_local, version_range);
+    field("option_music", settings.option_music, {0, max_volume});
+    field("option_sound", settings.option_sound, {0, max_volume});
+    field("windowmode", settings.windowmode, flag);
+    field("screen_pixel_size", settings.screen_pixel_size_saved, {1, max_window_scale});
+    field("screen_shape_type", settings.screen_shape_type_saved, {0, screen_shape_square});
+    field("lang", settings.lang, {0, language_count - 1});
+    field("level_id", progress.level_id, {1, level_count});
+    field("chara_id", progress.chara_id, {0, character_count - 1});
+    field("palette_pos", settings.palette_pos, {0, palette_count - 1});
+    field("crtmode_unlocked", progress.crtmode_unlocked, flag);
+    field("crt_enabled", settings.crt_enabled_saved, flag);
+    field("disabled_encounter", settings.desable_encounter_screen, flag);
+    field("show_controls", settings.show_controls, flag);
+    field("cleared_saved", progress.cleared_saved, flag);
+    field("overall_maxchain", progress.overall_maxchain, tally);
+    field("totalchain", progress.totalchain, tally);
+    field("totalchain_achievement", progress.totalchain_achievement, flag);
+    for (int i = 0; i < floor_count; ++i) field(fmt::format("maxstar_{}", i + 1), progress.maxstar[i], tally);
+    field("maxstar_total", progress.maxstar_total, tally);
+    field("defeat_num", progress.defeat_num, tally);
+    field("resultdata_maxchain", progress.resultdata_maxchain, {-1, tally.max});
+    field("resultdata_time", progress.resultdata_time, tally);
+    field("boss_progress", progress.boss_progress, flag);
+    field("palette_progress", progress.palette_progress, flag);
+    field("character_progress", progress.character_progress, flag);
+}
+
+template <class T>
+json to_numbers(T value) {
+    if constexpr (std::is_floating_point_v<T>) return value;
+    return static_cast<std::int64_t>(value);
+}
+
+template <class T, std::size_t length>
+json to_numbers(const std::array<T, length>& values) {
+    json list = json::array();
+    for (T value : values) list.push_back(to_numbers(value));
+    return list;
+}
+
+// False, with the variable untouched, if the value is unsound.
+template <class T>
+bool load(const json& value, T& variable, Range range) {
+    if (!value.is_number()) return false;
+    const double number = value.get<double>();
+    if (number < range.min || number > range.max) return false;
+    if (!std::is_floating_point_v<T> && number != std::floor(number)) return false;
+    variable = static_cast<T>(number);
+    return true;
+}
+
+template <class T, std::size_t length>
+bool load(const json& list, std::array<T, length>& variables, Range range) {
+    if (!list.is_array()) return false;
+    bool sound = true;
+    for (std::size_t i = 0; i < std::min(length, list.size()); ++i) sound &= load(list[i], variables[i], range);
+    return sound;
+}
+
+// The parser would refuse the whole text for one NaN or 1e999, so each of those becomes a null first.
+std::string without_non_finite_numbers(std::string_view text) {
+    std::string result;
+    while (!text.empty()) {
+        const std::size_t length = std::max<std::size_t>(text.find_first_of(",:[]{} \t\r\n"), 1);
+        const std::string word(text.substr(0, length));
+        char* end = nullptr;
+        const bool finite = std::isfinite(std::strtod(word.c_str(), &end));
+        result += finite || *end != '\0' ? word : "null";
+        text.remove_prefix(word.size());
+    }
+    return result;
+}
+
+json parse(std::string_view text) {
+    return json::parse(without_non_finite_numbers(text), nullptr, false);
+}
+
+// FNV-1a.
+std::uint64_t checksum(std::string_view text) {
+    std::uint64_t hash = 0xCBF29CE484222325;
+    for (unsigned char byte : text) hash = (hash ^ byte) * 0x100000001B3;
+    return hash;
+}
+
+}  // namespace
+
+std::string encode_save_map() {
+    json map;
+    for_each_field([&](const std::string& key, const auto& variable, Range) { map[key] = to_numbers(variable); });
+    return map.dump();
+}
+
+std::optional<std::int64_t> save_map_version(std::string_view text) {
+    const json map = parse(text);
+    std::int64_t version = 0;
+    if (!map.contains(version_key) || !load(map[version_key], version, version_range)) return {};
+    return version;
+}
+
+void apply_save_map(std::string_view text) {
+    const json map = parse(text);
+    for_each_field([&](const std::string& key, auto& variable, Range range) {
+        if (map.contains(key) && !load(map[key], variable, range)) log_line("Save: ignored a bad value of {}", key);
+    });
+    settings.screen_pixel_size = settings.screen_pixel_size_saved;
+    settings.screen_shape_type = settings.screen_shape_type_saved;
+    settings.crt_enabled = settings.crt_enabled_saved;
+    if (!map.contains("crtmode_unlocked")) settings.crt_enabled_saved = false;
+}
+
+std::string seal_save_map(std::string_view text) {
+    return fmt::format("[save]\nchecksum={:016x}\nmap={}\n", checksum(text), text);
+}
+
+std::optional<std::string> unseal_save_map(std::string_view file) {
+    const std::size_t wrapping = seal_save_map("").size();
+    if (file.size() < wrapping) return {};
+    const std::string_view text = file.substr(wrapping - 1, file.size() - wrapping);
+    if (seal_save_map(text) != file || !parse(text).is_object()) return {};
+    return std::string(text);
+}

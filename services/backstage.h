@@ -1,0 +1,63 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <string>
+
+// How the stand-ins behave. To be offline is a fact of the host.
+struct ServiceConditions {
+    bool available = true;  // installed and running
+    bool silent = false;    // takes requests and never answers
+    bool failing = false;   // signs in, but uploads, downloads and the loading of ads fail
+    int answer_frames = 10;
+    bool steam_cloud_enabled = true;
+    int card_frames = 150;       // how long an ad or the list of achievements stays up
+    bool video_skipped = false;  // the player closes a rewarded video early
+};
+
+// What the stand-ins share: their conditions, the answers under way, and the card that covers the game.
+class Backstage {
+public:
+    explicit Backstage(const ServiceConditions& initial) : conditions(initial) {}
+
+    bool reachable() const;
+    bool working() const { return reachable() && !conditions.failing; }
+
+    // Runs `answer` some frames from now, unless the request is lost.
+    void answer_later(std::function<void()> answer);
+    // The card closes by itself.
+    void show_card(
+        std::string text, std::function<void()> on_close = [] {});
+    // Empty when no card is up.
+    const std::string& card() const { return card_text; }
+
+    // Between frames.
+    void update();
+    long frames_run() const { return frame; }
+
+    ServiceConditions conditions;
+
+private:
+    std::multimap<long, std::function<void()>> agenda;  // by frame
+    long frame = 0;
+    std::string card_text;
+};
+
+// Whole numbers by name, kept in a file. One that was never set is 0.
+class Ledger {
+public:
+    explicit Ledger(std::filesystem::path path);
+
+    int get(std::string_view name) const;
+    void set(std::string_view name, int value);
+    void clear();
+    // One line for each entry.
+    std::string listing() const;
+
+private:
+    void store() const;
+
+    std::filesystem::path file;
+    std::map<std::string, int, std::less<>> values;
+};

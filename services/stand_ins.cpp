@@ -1,0 +1,16 @@
+#include "services/stand_ins.h"
+
+#include "engine/host.h"
+
+StandIns::StandIns(const ServiceConditions& conditions) : backstage(conditions) {
+    switch (host.os.kind) {
+        case os_kind_windows:
+            services = {.steam = &steam};
+            steam.start();
+            break;
+        case os_kind_android: services = {.play_games = &play_games, .ads = &ads}; break;
+        case os_kind_ios: services = {.game_center = &game_center, .ads = &ads}; break;
+        case os_kind_linux:
+        case os_kind_macos: break;
+    }
+}
