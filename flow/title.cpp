@@ -1,15 +1,14 @@
 #include "flow/title.h"
 
 #include "art/flow/title.h"
-#include "core/backdrop.h"
 #include "core/battle_state.h"
-#include "core/boss_data.h"
 #include "core/clock.h"
 #include "core/easing.h"
 #include "core/layers.h"
 #include "core/music.h"
 #include "core/particle_types.h"
 #include "core/platform.h"
+#include "core/progress.h"
 #include "engine/random.h"
 #include "flow/lettering.h"
 
@@ -36,7 +35,6 @@ void game_title::create() {
     progress.chara_id = chara_alex;
     obj_fade->state = pixel_fade_covered;
 
-    if (Backdrop* pattern = first<Backdrop>()) pattern->sprite = boss_art(progress.level_id).pattern;
     const bool touch = platform.show_virtual_button;
     spawn<Instance>({}, touch ? layer::frame2 : layer::frame1).sprite = touch ? s_title_frame_mobile : s_title_frame;
 }
