@@ -6,6 +6,7 @@
 #include "core/easing.h"
 #include "core/layers.h"
 #include "core/music.h"
+#include "core/palette_list.h"
 #include "core/particle_types.h"
 #include "core/platform.h"
 #include "core/progress.h"
