@@ -1,0 +1,128 @@
+#include "bosses/umbrella/umbrella.h"
+
+#include "art/bosses/umbrella.h"
+#include "combat/pools.h"
+#include "core/easing.h"
+#include "core/rooms.h"
+#include "engine/random.h"
+
+namespace {
+
+enum : Pool { pool_drizzle = 1, pool_rows, pool_big_drops, pool_droplets };
+
+constexpr RainRows rows{
+    .rain_num = 7, .left = 16, .spacing = (level_width - 32) / 6.0, .period = 30, .friend_chance = 2, .obj = pool_rows};
+
+// A droplet: thrown up and aside, then falling.
+class o_umbrella_projectile4 : public o_projectile {
+public:
+    void toss(double direction) {
+        move_x_change = 20 * cos_deg(direction);
+        fy = -2 * sin_deg(direction);
+    }
+
+private:
+    static constexpr double move_x_count_max = 30;
+
+    void create() override {
+        o_projectile::create();
+        wear(s_umbrella_projectile4, s_umbrella_projectile1_friend);
+        trail = {15};
+        roll_friend();
+        move_x_count = move_x_change = fy = 0;
+    }
+
+    void step() override {
+        x = ease_out_quint(move_x_count, orig.x, move_x_change, move_x_count_max);
+        move_x_count = std::min(move_x_count + time_delta(), move_x_count_max);
+        fy = std::min(fy + 0.05 * time_delta(), 1.0);
+        y += fy * time_delta();
+        yscale = below(fy, 0) && !is_heart() ? -1 : 1;
+        trail.update(position());
+    }
+
+    double move_x_count = 0;
+    double move_x_change = 0;
+    double fy = 0;
+};
+
+// The big drop.
+class o_umbrella_projectile3 : public o_projectile {
+    void create() override {
+        o_projectile::create();
+        wear(s_umbrella_projectile3, s_umbrella_projectile_3_friend);
+        damage_rate = 4;
+        trail = {15};
+        roll_friend();
+        breakpoint = rng.whole(90, 135);
+    }
+
+    void step() override {
+        o_projectile::step();
+        if (below(y, breakpoint)) return;
+
+        for (double direction : {60, 90, 120}) {
+            auto& droplet = create_projectile_from_pool<o_umbrella_projectile4>(position(), pool_droplets);
+            droplet.toss(direction);
+            if (is_friend()) droplet.befriend();
+        }
+        projectile_destroy();
+    }
+
+    double breakpoint = 0;  // the y at which it bursts
+};
+
+void drop_big_drop() {
+    const double x = rng.whole(16, level_width - 16);
+    create_projectile_from_pool_heartrate({x, rain_start_y}, pool_big_drops, no_hearts).unit_vector = straight_down;
+}
+
+}  // namespace
+
+void o_umbrella::create() {
+    boss_init(150);
+    create_pool(pool_drizzle, kind<o_umbrella_projectile1>);
+    create_pool(pool_rows, kind<o_umbrella_projectile2>);
+    create_pool(pool_big_drops, kind<o_umbrella_projectile3>, 20);
+    create_pool(pool_droplets, kind<o_umbrella_projectile4>);
+    set_hover({.drop = 16});
+}
+
+Sprite o_umbrella::get_state_data(int for_state) const {
+    return for_state == boss_state_defeated ? s_umbrella_defeated : s_umbrella;
+}
+
+void o_umbrella::step() {
+    Boss::step();
+    hover();
+
+    switch (state) {
+        case boss_state_hidden:
+            if (appear()) raise_shields();
+            break;
+        case boss_state_intro:
+            if (after(60, boss_state_chooser)) comment(Emoji::smile);
+            break;
+        case boss_state_chooser:
+            if (elapsed(120)) state = rng.pick({umbrella_state_drizzle, umbrella_state_big_drops});
+            break;
+        case umbrella_state_drizzle:
+            drizzle(shot_count, pool_drizzle);
+            if (after(60, umbrella_state_rows)) lane.start(rows, shot_count);
+            break;
+        case umbrella_state_rows:
+            comment_on_entry(Emoji::squinting);
+            lane.pour(rows, shot_count);
+            after(300, boss_state_chooser);
+            break;
+        case umbrella_state_big_drops:
+            if (shot_count.every(40)) drop_big_drop();
+            after(480, boss_state_chooser);
+            break;
+        case boss_state_defeated: smoulder(DefeatSmoke::silent, Emoji::squinting); break;
+    }
+}
+
+void o_umbrella::raise_shields() {
+    for (double dir : {0, 180}) create_shield(kind<o_umbrella_shield1>, position(), dir, 2, 12);
+}
