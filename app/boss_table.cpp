@@ -32,6 +32,12 @@
 #include "art/bosses/zinovia.h"
 #include "art/combat.h"
 #include "bosses/capcup/capcup.h"
+#include "bosses/devil/devil.h"
+#include "bosses/kevin/kevin.h"
+#include "bosses/knight/knight.h"
+#include "bosses/slimeguard/slimeguard.h"
+#include "bosses/spectralspy/spectralspy.h"
+#include "bosses/umbrella/umbrella.h"
 #include "core/boss_data.h"
 
 namespace {
@@ -43,16 +49,16 @@ struct Row {
 
 // By level, like `boss_data`.
 constexpr std::array<Row, level_count + 1> rows{{
-    {{}, {s_slimeguard_portrait, s_slimeguard_pattern, s_tile}},
+    {kind<o_slimeguard>, {s_slimeguard_portrait, s_slimeguard_pattern, s_tile}},
     // Floor 1
     {{}, {s_slimeguard_portrait, s_slimeguard_pattern, s_tile}},
     {kind<o_capcup>, {s_capcup_portrait, s_capcup_pattern, s_capcup_tile}},
-    {{}, {s_devil_portrait, s_devil_pattern, s_devil_tile}},
-    {{}, {s_kevin_portrait, s_kevin_pattern, s_kevin_tile}},
-    {{}, {s_spectralspy_portrait, s_spectralspy_pattern, s_spectralspy_tile}},
+    {kind<o_devil>, {s_devil_portrait, s_devil_pattern, s_devil_tile}},
+    {kind<o_kevin>, {s_kevin_portrait, s_kevin_pattern, s_kevin_tile}},
+    {kind<o_spectralspy>, {s_spectralspy_portrait, s_spectralspy_pattern, s_spectralspy_tile}},
     // Floor 2
-    {{}, {s_knight_portrait, s_knight_pattern, s_tile}},
-    {{}, {s_umbrella_portrait, s_umbrella_pattern, s_tile}},
+    {kind<o_knight>, {s_knight_portrait, s_knight_pattern, s_tile}},
+    {kind<o_umbrella>, {s_umbrella_portrait, s_umbrella_pattern, s_tile}},
     {{}, {s_tennis_portrait, s_tennis_pattern, s_tile}},
     {{}, {s_zinovia_portrait, s_zinovia_pattern, s_tile}},
     {{}, {s_wizardlizard_portrait, s_wizardlizard_pattern, s_tile}},

@@ -133,7 +133,8 @@ void o_devil::lay_hearts() {
 void o_devil::throw_pairs() {
     if (is_state_switched) shot_x = level_width / 2.0 + rng.whole(-40, 40);
     if (beat(20)) {
-        for (int side : {-1, 1}) create_projectile_from_pool<Rebounding>({shot_x, y + 18}, pool_flames).launch(side, 0.7);
+        for (int side : {-1, 1})
+            create_projectile_from_pool<Rebounding>({shot_x, y + 18}, pool_flames).launch(side, 0.7);
         sound_play_enemy_shot();
     }
     after(180, devil_state_chooser);

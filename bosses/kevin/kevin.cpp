@@ -157,7 +157,8 @@ void o_kevin::choose_attack() {
     if (!elapsed(40)) return;
     state = attacks[pick_other(attacks.size(), pre_chosen)];
     bullet_hell_array0 = {};
-    if (state == kevin_state_drone) summoned_obj_1 = summon<Summon>(kind<o_kevin_summoned1>, {drone_post.x, y}, drone_post);
+    if (state == kevin_state_drone)
+        summoned_obj_1 = summon<Summon>(kind<o_kevin_summoned1>, {drone_post.x, y}, drone_post);
 }
 
 void o_kevin::rain_donuts() {

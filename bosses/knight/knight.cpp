@@ -137,8 +137,12 @@ void o_knight::step() {
         case knight_state_sweep: swing({slow_stream(2), 80, knight_state_sweep_back, 3}); break;
         case knight_state_sweep_back: swing({slow_stream(-2), 80, knight_state_sweep, 3}); break;
         case knight_state_heavy_glyphs: drop_glyphs(blades); break;
-        case knight_state_fast_sweep: swing({fast_stream(5.5, pool_frogspawn), 30, knight_state_fast_sweep_back, 7}); break;
-        case knight_state_fast_sweep_back: swing({fast_stream(-5.5, pool_tadpoles), 30, knight_state_fast_sweep, 7}); break;
+        case knight_state_fast_sweep:
+            swing({fast_stream(5.5, pool_frogspawn), 30, knight_state_fast_sweep_back, 7});
+            break;
+        case knight_state_fast_sweep_back:
+            swing({fast_stream(-5.5, pool_tadpoles), 30, knight_state_fast_sweep, 7});
+            break;
         case boss_state_defeated: smoulder(DefeatSmoke::sounding, Emoji::confounded); break;
     }
 }
