@@ -1,0 +1,92 @@
+#include <string>
+
+#include "combat/boss.h"
+#include "core/achievements.h"
+#include "core/battle_state.h"
+#include "core/boss_data.h"
+#include "core/platform.h"
+#include "core/service_ids.h"
+#include "flow/battle/victory.h"
+#include "services/services.h"
+
+namespace {
+
+constexpr int total_chain_goal = 10000;
+constexpr int max_chain_goal = 50;
+
+// The progress indices of the levels that reward a clean fight.
+enum : int { uniq_id_umbrella = 8, uniq_id_balloon = 16, uniq_id_chest = 22, uniq_id_pool = 26 };
+
+// Steam keeps the counts as stats.
+void post_to_steam(SteamClient& steam, const Victory& victory, int floor) {
+    const auto count_one = [&](std::string_view stat) { steam.set_stat(stat, steam.stat(stat) + 1); };
+
+    if (victory.first_clear) count_one("DEFEATNUM");
+    if (victory.first_full_stars) {
+        count_one("TOTAL_MAXSTAR");
+        count_one("MAXSTAR_" + std::to_string(floor));
+    }
+    if (battle.maxchainthislevel > steam.stat("MAXCHAIN")) steam.set_stat("MAXCHAIN", battle.maxchainthislevel);
+    if (progress.totalchain >= total_chain_goal) steam.unlock_achievement("ACV_TOTALCHAIN_2");
+    steam.set_stat("TOTALCHAIN", std::min(steam.stat("TOTALCHAIN") + battle.totalchainthislevel, total_chain_goal));
+}
+
+// Play Games keeps them as incremental achievements.
+void post_to_play_games(PlayGames& games, const Victory& victory, int floor) {
+    if (victory.first_clear) games.increment_achievement(google_play_acv_defeatnum, 1);
+    if (victory.first_full_stars) {
+        games.increment_achievement(google_play_acv_total_maxstar, 1);
+        games.increment_achievement(google_play_acv_maxstar[floor - 1], 1);
+    }
+    if (victory.best_chain_yet) games.increment_achievement(google_play_acv_maxchain, 1);
+    games.increment_achievement(google_play_acv_totalchain, battle.totalchainthislevel);
+}
+
+// Game Center keeps no counts, so they are in the save.
+void post_to_game_center(GameCenter& center, const Victory& victory, int floor) {
+    if (victory.first_clear && progress.defeat_num == level_count) center.report_achievement("ACV_DEFEATNUM");
+    if (victory.first_full_stars) {
+        if (++progress.maxstar_total >= level_count) center.report_achievement("TOTAL_MAXSTAR");
+        if (++progress.maxstar[floor - 1] >= levels_per_floor) {
+            center.report_achievement("ACV_MAXSTAR_" + std::to_string(floor));
+        }
+    }
+    if (victory.best_chain_yet && battle.maxchainthislevel >= max_chain_goal) center.report_achievement("ACV_MAXCHAN_1");
+    if (progress.totalchain >= total_chain_goal && !progress.totalchain_achievement) {
+        progress.totalchain_achievement = true;
+        center.report_achievement("ACV_TOTALCHAIN_2");
+    }
+}
+
+void post_clean_fight() {
+    switch (boss_data[progress.level_id].uniq_id) {
+        case uniq_id_umbrella:
+            if (battle.boss_obj && battle.boss_obj->shield_num >= 4) post_achievement(ACV_UMBRELLA);
+            break;
+        case uniq_id_chest:
+            if (battle.counters.steam_acv_chest == 0) post_achievement(ACV_CHEST);
+            break;
+        case uniq_id_balloon:
+            if (battle.counters.steam_acv_battlloon == 0) post_achievement(ACV_BATTLLOON);
+            break;
+        case uniq_id_pool:
+            if (battle.counters.steam_acv_pool == 0) post_achievement(ACV_POOL);
+            break;
+    }
+}
+
+}  // namespace
+
+void post_victory(const Victory& victory) {
+    if (!platform.is_mobile() && !steam_stats_ready()) return;
+
+    if (victory.first_clear) ++progress.defeat_num;
+    const int floor = std::max(floor_of(progress.level_id), 1);
+    switch (platform.platform_id) {
+        case platform_id_steam: post_to_steam(*services.steam, victory, floor); break;
+        case platform_id_android: post_to_play_games(*services.play_games, victory, floor); break;
+        case platform_id_ios: post_to_game_center(*services.game_center, victory, floor); break;
+        case platform_id_desktop: break;
+    }
+    post_clean_fight();
+}
