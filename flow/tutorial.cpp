@@ -53,9 +53,13 @@ constexpr double exit_rise = 60;
 constexpr double exit_length = 20;
 constexpr double gap_length = 45;
 
-bool is_lesson(int step) { return step >= tutorial_step_move && step <= tutorial_step_break_damage; }
+bool is_lesson(int step) {
+    return step >= tutorial_step_move && step <= tutorial_step_break_damage;
+}
 
-const Lesson& lesson_of(int step) { return lessons[step - tutorial_step_move]; }
+const Lesson& lesson_of(int step) {
+    return lessons[step - tutorial_step_move];
+}
 
 bool fight_is_running() {
     const game_levelclear_mgr* flow = first<game_levelclear_mgr>();
@@ -95,9 +99,13 @@ void draw_panel(const hud_tutorial& tutorial, Vec centre) {
 }
 
 // True for the first press only.
-bool first_press(bool pressed, bool& seen) { return pressed && !std::exchange(seen, true); }
+bool first_press(bool pressed, bool& seen) {
+    return pressed && !std::exchange(seen, true);
+}
 
-int growth(int now, int& before) { return now - std::exchange(before, now); }
+int growth(int now, int& before) {
+    return now - std::exchange(before, now);
+}
 
 }  // namespace
 

@@ -39,7 +39,9 @@ void run_break_slow_motion() {
     game_clock.time_mod = above(battle.cutin_count, 0) ? break_slow_motion : 1;
 }
 
-void start_level_music() { start_bgm(boss_data[progress.level_id].bgm); }
+void start_level_music() {
+    start_bgm(boss_data[progress.level_id].bgm);
+}
 
 }  // namespace
 

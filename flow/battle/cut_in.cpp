@@ -26,10 +26,16 @@ constexpr std::array<double, 3> character_name_x{2, -4, -13};
 constexpr std::array<double, 4> boss_name_rise{40, 80, 90, 110};
 constexpr std::array<double, 4> drop_below_boss{0, 0, 22, 34};
 
-const CutinName& boss_name() { return boss_data[progress.level_id].cutin_name; }
-const CutinName& character_name() { return character_data[progress.chara_id].cutin_name; }
+const CutinName& boss_name() {
+    return boss_data[progress.level_id].cutin_name;
+}
+const CutinName& character_name() {
+    return character_data[progress.chara_id].cutin_name;
+}
 
-int boss_line_breaks() { return std::min<int>(std::ranges::count(boss_name().text, '\n'), 3); }
+int boss_line_breaks() {
+    return std::min<int>(std::ranges::count(boss_name().text, '\n'), 3);
+}
 
 // Calls `visit(line, offset)` with each line's corner relative to the first one's.
 template <class Visit>
@@ -49,7 +55,9 @@ double keep_on_field(std::string_view name, double x) {
     return std::max(x, 0.0);
 }
 
-double tremble(bool active) { return active ? fx_rng.whole(-2, 2) : 0; }
+double tremble(bool active) {
+    return active ? fx_rng.whole(-2, 2) : 0;
+}
 
 std::string_view first_letters(std::string_view text, double progress) {
     return text.substr(0, static_cast<std::size_t>(progress + tolerance));

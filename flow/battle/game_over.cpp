@@ -40,9 +40,13 @@ constexpr Vec first_item{32, 155};
 constexpr Vec item_step{4, 10};
 constexpr double video_button_extra_height = 20;
 
-std::span<const Item> items() { return std::span(all_items).subspan(platform.is_mobile() ? 0 : 1); }
+std::span<const Item> items() {
+    return std::span(all_items).subspan(platform.is_mobile() ? 0 : 1);
+}
 
-Color item_color(bool lit) { return lit ? key_color_prim : key_color_dark; }
+Color item_color(bool lit) {
+    return lit ? key_color_prim : key_color_dark;
+}
 
 void draw_video_button(double y, std::string_view label, bool selected, double waiting_time) {
     const Vec icon{38, y};

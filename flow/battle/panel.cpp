@@ -28,7 +28,9 @@ void PanelRow::advance(double wait_step) {
     }
 }
 
-Vec PanelRow::offset() const { return {0, ease_out_quint(slid, range, -range, slide_length)}; }
+Vec PanelRow::offset() const {
+    return {0, ease_out_quint(slid, range, -range, slide_length)};
+}
 
 void cover_field() {
     constexpr Vec shake_margin{20, 20};
@@ -53,4 +55,6 @@ void draw_chain_figure(Vec at) {
     draw_small_text(std::to_string(battle.maxchainthislevel), at, key_color_prim, HAlign::left);
 }
 
-void draw_time_figure(Vec at) { draw_small_text(ms_to_time(battle.timer), at, key_color_prim, HAlign::left); }
+void draw_time_figure(Vec at) {
+    draw_small_text(ms_to_time(battle.timer), at, key_color_prim, HAlign::left);
+}

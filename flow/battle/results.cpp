@@ -6,6 +6,7 @@
 #include "core/boss_data.h"
 #include "core/crt_filter.h"
 #include "core/layers.h"
+#include "flow/menu/pause_menu.h"
 
 namespace {
 
@@ -34,7 +35,9 @@ constexpr double popup_gap = 10;
 
 }  // namespace
 
-void Results::create() { flash = spawn<hud_result_flash>(panel_corner + result_flash_offset, layer::hud5); }
+void Results::create() {
+    flash = spawn<hud_result_flash>(panel_corner + result_flash_offset, layer::hud5);
+}
 
 void Results::begin() {
     phase = Phase::awaiting_boss;
@@ -85,6 +88,7 @@ void Results::finish_palettes() {
 
 void Results::open_bonus() {
     phase = Phase::bonus;
+    if (victory.unlocks_crt_mode) first<game_pause_mgr>()->offer_crt_mode();
     bonus_popup.open();
 }
 

@@ -14,7 +14,8 @@ constexpr int crt_mode_level = 16;
 Victory judge(int level) {
     const BossData& boss = boss_data[level];
     Victory victory;
-    victory.star_score = debug.debug_mode_star ? max_stars : calculate_star(battle.maxchainthislevel, battle.timer, level);
+    victory.star_score =
+        debug.debug_mode_star ? max_stars : calculate_star(battle.maxchainthislevel, battle.timer, level);
     victory.first_full_stars = victory.star_score == max_stars && recorded_stars(level) < max_stars;
     victory.best_chain_yet = battle.maxchainthislevel > progress.overall_maxchain;
 
@@ -25,7 +26,8 @@ Victory judge(int level) {
     }
 
     // The first level unlocks nothing to tell a first clear by.
-    const bool blank_record = progress.resultdata_time[boss.uniq_id] <= 0 || progress.resultdata_maxchain[boss.uniq_id] <= 0;
+    const bool blank_record =
+        progress.resultdata_time[boss.uniq_id] <= 0 || progress.resultdata_maxchain[boss.uniq_id] <= 0;
     victory.first_clear = level == 1 ? blank_record : victory.unlocks_palettes;
     return victory;
 }

@@ -51,7 +51,8 @@ void post_to_game_center(GameCenter& center, const Victory& victory, int floor) 
             center.report_achievement("ACV_MAXSTAR_" + std::to_string(floor));
         }
     }
-    if (victory.best_chain_yet && battle.maxchainthislevel >= max_chain_goal) center.report_achievement("ACV_MAXCHAN_1");
+    if (victory.best_chain_yet && battle.maxchainthislevel >= max_chain_goal)
+        center.report_achievement("ACV_MAXCHAN_1");
     if (progress.totalchain >= total_chain_goal && !progress.totalchain_achievement) {
         progress.totalchain_achievement = true;
         center.report_achievement("ACV_TOTALCHAIN_2");

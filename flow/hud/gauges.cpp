@@ -22,7 +22,9 @@ void chase(double& shown, double value) {
     shown = at_most(std::abs(difference), 0.1) ? value : shown + difference / 2;
 }
 
-void draw_bar(Vec corner, double width, Color color) { draw_rectangle(corner, corner + Vec{width, gauge_height}, color); }
+void draw_bar(Vec corner, double width, Color color) {
+    draw_rectangle(corner, corner + Vec{width, gauge_height}, color);
+}
 
 // Once its wait is over, by a hundredth of the full bar a frame.
 void move_trailing_bar(BossGauge& gauge) {
@@ -124,7 +126,8 @@ void PowerGauge::draw_fill(bool low) {
     const double filled = std::floor(gauge_width * share + tolerance);
     if (above(forcus_gauge_progress, 0)) {
         draw_bar(corner, filled, color);
-        if (filled < gauge_width) draw_sprite(s_gauge_wave_white, gauge_image_index, corner + Vec{filled, 0}, {.color = color});
+        if (filled < gauge_width)
+            draw_sprite(s_gauge_wave_white, gauge_image_index, corner + Vec{filled, 0}, {.color = color});
     }
 
     gauge_image_index += 0.5 * time_delta();

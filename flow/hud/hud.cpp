@@ -46,7 +46,9 @@ void game_hud_mgr::flash_background() {
     if (background_layer) background_layer->blend = lit && above(left, 0) ? key_color_drkr : key_color_back;
 }
 
-void place_battle_background() { spawn<Backdrop>({}, layer::background, s_battle_background); }
+void place_battle_background() {
+    spawn<Backdrop>({}, layer::background, s_battle_background);
+}
 
 void hud_forcus_bar::draw() {
     constexpr double left = 8;
