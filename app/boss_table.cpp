@@ -35,9 +35,14 @@
 #include "bosses/devil/devil.h"
 #include "bosses/kevin/kevin.h"
 #include "bosses/knight/knight.h"
+#include "bosses/puffer/puffer.h"
 #include "bosses/slimeguard/slimeguard.h"
 #include "bosses/spectralspy/spectralspy.h"
+#include "bosses/tennis/tennis.h"
 #include "bosses/umbrella/umbrella.h"
+#include "bosses/wizardlizard/wizardlizard.h"
+#include "bosses/xiaolongbros/xiaolongbros.h"
+#include "bosses/zinovia/zinovia.h"
 #include "core/boss_data.h"
 
 namespace {
@@ -59,12 +64,12 @@ constexpr std::array<Row, level_count + 1> rows{{
     // Floor 2
     {kind<o_knight>, {s_knight_portrait, s_knight_pattern, s_tile}},
     {kind<o_umbrella>, {s_umbrella_portrait, s_umbrella_pattern, s_tile}},
-    {{}, {s_tennis_portrait, s_tennis_pattern, s_tile}},
-    {{}, {s_zinovia_portrait, s_zinovia_pattern, s_tile}},
-    {{}, {s_wizardlizard_portrait, s_wizardlizard_pattern, s_tile}},
+    {kind<o_tennis>, {s_tennis_portrait, s_tennis_pattern, s_tile}},
+    {kind<o_zinovia>, {s_zinovia_portrait, s_zinovia_pattern, s_tile}},
+    {kind<o_wizardlizard>, {s_wizardlizard_portrait, s_wizardlizard_pattern, s_tile}},
     // Floor 3
-    {{}, {s_xiaolongbros_portrait, s_xiaolongbros_pattern, s_tile}},
-    {{}, {s_puffer_portrait, s_puffer_pattern, s_tile}},
+    {kind<o_xiaolongbros>, {s_xiaolongbros_portrait, s_xiaolongbros_pattern, s_tile}},
+    {kind<o_puffer>, {s_puffer_portrait, s_puffer_pattern, s_tile}},
     {{}, {s_wattson_portrait, s_wattson_pattern, s_kevin_tile}},
     {{}, {s_mrballoon_portrait, s_mrballoon_pattern, s_tile}},
     {{}, {s_doodem_portrait, s_doodem_pattern, s_tile}},
