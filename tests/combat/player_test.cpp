@@ -1,0 +1,142 @@
+#include <gtest/gtest.h>
+
+#include "combat/arena.h"
+#include "combat/drops.h"
+#include "combat/shield.h"
+#include "core/layers.h"
+#include "tests/support/battle.h"
+
+namespace {
+
+TEST(Player, EachCharacterMovesPaysCapturesAndStrikesByItsOwnRules) {
+    const struct {
+        Character character;
+        double top_speed, cost, damage;
+        int shots;
+    } cases[] = {
+        {chara_alex, 1.6, 40, 3, 1},
+        {chara_blob_raider, 2.2, 40, 3, 1},
+        {chara_obsidian, 0.6, 40, 3, 1},
+        {chara_jasper, 2.4, 20, 4, 1},
+        {chara_missileguy, 0.8, 60, 3 + 1, 1},  // and the blast
+        {chara_tourmaline, 1.4, 60, 3 + 1, 2},  // and the ghost's shot
+        {chara_earth, 0, 40, 3 + 1, 1},
+        {chara_king, 1.0, 360, 120, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.character);
+        Sandbox game(c.character);
+        o_player_arrow& shot = game.fire();
+        EXPECT_EQ(battle.forcus_point_max - battle.forcus_point, c.cost);
+        EXPECT_EQ(count_of<o_player_arrow>(), c.shots);
+
+        for (o_player_arrow& flying : each<o_player_arrow>()) flying.x = game.boss().x - (&flying == &shot ? 0 : 14);
+        game.run(15);
+        Sandbox::put_bullet(shot.position());
+        ASSERT_TRUE(game.run_until([] { return count_of<o_player_arrow>() == 0; }, 600));
+        game.run(2);
+        EXPECT_EQ(battle.boss_hp_max - battle.boss_hp, c.damage);
+
+        game.settle();
+        game.hold(Key::right);
+        game.run(18);
+        EXPECT_NEAR(player().velocity.x, c.top_speed, 0.001);
+        game.run(200);
+        EXPECT_LE(player().bounds().right, arena::player_right);
+    }
+}
+
+TEST(Player, ObsidianDashesButNotIntoAWall) {
+    Sandbox game(chara_obsidian);
+    game.press(Key::left);
+    EXPECT_EQ(player().x, 72 - 18);
+    EXPECT_FALSE(battle.player_vulnerable());
+
+    game.run(40);
+    player().x = 20;
+    game.press(Key::left);
+    EXPECT_EQ(player().x, 20);
+    EXPECT_EQ(player().state, player_state_dash);
+}
+
+TEST(Player, MissileguyFiresEvery63FramesAtBest) {
+    Sandbox game(chara_missileguy);
+    const Ref<Instance> last = game.fire();
+    last->x = 10;
+    int frames = 0;
+    for (; battle.chaining_projectile == last && frames < 100; ++frames) {
+        devices[Key::z].pressed = true;
+        game.run(1);
+    }
+    EXPECT_EQ(frames, 63);
+}
+
+TEST(Player, TheKingsSwordTurnsHostileBulletsIntoGems) {
+    Sandbox game(chara_king);
+    Sandbox::put_bullet(player().position() - Vec{15, 24});
+    Sandbox::put_bullet(player().position() - Vec{0, 26}).make_friend();
+    game.press(Key::z);
+    EXPECT_EQ(count_of<o_drop>(), 1);
+    EXPECT_EQ(enemy_bullets().size(), 1);
+}
+
+TEST(Player, BlobRaidersShotFallsBackAsGemsForAllItCaught) {
+    Sandbox game(chara_blob_raider);
+    player().x = 20;
+    const Ref shot = game.fire();
+    game.run(20);
+    Sandbox::put_bullet(shot->position()).num = 3;
+    ASSERT_TRUE(game.run_until([&] { return !shot; }, 120));
+    EXPECT_EQ(count_of<o_drop>(), 8);
+}
+
+TEST(Player, EnlargedAgainstAWallHeCanStillWalkAway) {
+    Sandbox game;
+    game.hold(Key::left);
+    game.run(60);
+    game.release(Key::left);
+    player().enlarge();
+    game.run(30);
+    ASSERT_EQ(player().xscale, 2);
+
+    game.hold(Key::right);
+    game.run(20);
+    EXPECT_GT(player().x, 30);
+}
+
+TEST(Drops, AGemWaitsBouncesTwiceAndIsLost) {
+    Sandbox game;
+    battle.forcus_point = 0;
+    const Ref missed = spawn<o_drop>({20, 150}, layer::gems);
+    spawn<o_drop>({72, 160}, layer::gems);
+    game.run(19);
+    EXPECT_EQ(battle.forcus_point, 0);
+    game.run(1);
+    EXPECT_EQ(battle.forcus_point, 10);
+
+    int bounces = 0;
+    for (int i = 0; i < 300 && missed; ++i, game.run(1)) bounces += missed->velocity.y == -3;
+    EXPECT_EQ(bounces, 2);
+    EXPECT_FALSE(missed);
+}
+
+TEST(Drops, ShieldPickupsFillTheRingAndThenMendIt) {
+    Sandbox game(chara_earth);
+    for (int i = 0; i < 10; ++i) player().gain_shield();
+    game.run(1);
+    o_player_shield1& shield = *first<o_player_shield1>();
+    EXPECT_NEAR(distance(shield.position(), player().position()), 40, 1e-9);
+
+    Sandbox::put_bullet(shield.position());
+    game.run(1);
+    EXPECT_EQ(shield.hp, 39);
+    player().gain_shield();
+    EXPECT_EQ(shield.hp, 40);
+    EXPECT_EQ(count_of<o_shield>(), 11);
+
+    shield.hp = 0;
+    game.run(2);
+    EXPECT_EQ(player().shield_num, 10);
+}
+
+}  // namespace

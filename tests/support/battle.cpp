@@ -1,0 +1,80 @@
+#include "tests/support/battle.h"
+
+#include <stdexcept>
+
+#include "art/bosses/capcup.h"
+#include "combat/arena.h"
+#include "combat/character_shots.h"
+#include "combat/pools.h"
+#include "core/layers.h"
+
+namespace {
+
+class PlainBullet : public o_projectile {
+    void create() override {
+        o_projectile::create();
+        wear(s_capcup_projectile1, s_capcup_projectile1_friend);
+    }
+};
+
+class Dummy : public o_boss_parent {
+    void create() override {
+        boss_init(100'000);
+        create_pool(0, kind<PlainBullet>);
+        sprite = s_capcup;
+        alpha = 1;
+    }
+};
+
+}  // namespace
+
+Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
+    enter_battle(level, character);
+    if (!run_until([] { return battle.game_start; }, 600)) battle.game_start = true;  // TODO: throw once the flow is in
+    run(1);
+}
+
+void Battle::survive(int frames) {
+    for (int i = 0; i < frames; ++i) {
+        battle.hp = battle.hp_max;
+        run(1);
+    }
+}
+
+bool Battle::reach_state(int state, int max_frames) {
+    return survive_until([&] { return boss().state == state; }, max_frames);
+}
+
+o_player_arrow& Battle::fire() {
+    battle.forcus_point = battle.forcus_point_max;
+    press(Key::z);
+    if (!battle.chaining_projectile) throw std::logic_error("no shot is in flight");
+    return dynamic_cast<o_player_arrow&>(*battle.chaining_projectile);
+}
+
+void Battle::strike(const Instance& target, double damage) {
+    auto& shot = spawn<o_alex_projectile>(target.shape().centre, layer::projectiles);
+    shot.damage = damage;
+    shot.move_speed = 0;
+    survive(1);
+}
+
+void Battle::settle() {
+    survive_until([] { return game_clock.time_mod == 1 && game_clock.time_mod2 == 1; });
+}
+
+std::vector<o_projectile*> enemy_bullets() {
+    std::vector<o_projectile*> bullets;
+    for (o_projectile& bullet : each<o_projectile>()) {
+        if (!bullet.from_player) bullets.push_back(&bullet);
+    }
+    return bullets;
+}
+
+Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(2, character, options) {
+    boss().destroy();
+    for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
+    spawn<Dummy>(arena::boss_start, layer::instances);
+}
+
+o_projectile& Sandbox::put_bullet(Vec at) { return create_projectile_from_pool_heartrate(at, 0, no_hearts); }

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "combat/boss.h"
+#include "combat/player.h"
+#include "combat/shot.h"
+#include "core/battle_state.h"
+#include "core/progress.h"
+#include "tools/harness/harness.h"
+
+// The real game at the first frame of a level's fight.
+class Battle : public Harness {
+public:
+    explicit Battle(int level, int character = chara_alex, const HarnessOptions& options = {});
+
+    template <class T = o_boss_parent>
+    T& boss() {
+        return dynamic_cast<T&>(*battle.boss_obj);
+    }
+
+    // Like `run` and `run_until`, with the player's health refilled before each frame.
+    void survive(int frames);
+    template <class Condition>
+    bool survive_until(Condition done, int max_frames = 3600) {
+        for (int i = 0; i < max_frames && !done(); ++i) survive(1);
+        return done();
+    }
+    bool reach_state(int state, int max_frames = 7200);
+
+    // Presses the key with a full gauge, and returns the shot.
+    o_player_arrow& fire();
+    // Puts a real shot of that damage on the target and runs the frame in which it strikes.
+    void strike(const Instance& target, double damage);
+    // Runs until no hit-stop or slow motion is left.
+    void settle();
+};
+
+// The enemy's bullets in play, oldest first.
+std::vector<o_projectile*> enemy_bullets();
+
+// A fight against a boss that only stands there, with plain bullets in pool 0.
+class Sandbox : public Battle {
+public:
+    explicit Sandbox(int character = chara_alex, const HarnessOptions& options = {});
+
+    // A hostile bullet that stands still.
+    static o_projectile& put_bullet(Vec at);
+};
