@@ -1,5 +1,8 @@
 #include "app/rooms.h"
 
+#include "app/boss_table.h"
+#include "combat/arena.h"
+#include "combat/player.h"
 #include "combat/touch_controls.h"
 #include "core/backdrop.h"
 #include "core/boss_data.h"
@@ -7,6 +10,7 @@
 #include "core/game_mgr.h"
 #include "core/layers.h"
 #include "core/platform.h"
+#include "core/progress.h"
 #include "core/rooms.h"
 #include "flow/levelselect/level_select.h"
 #include "flow/title.h"
@@ -40,7 +44,13 @@ void populate_levelselect() {
     spawn<game_levelselect_mgr>({}, layer::hud1);
 }
 
-void populate_main() {}
+// The order matters: the HUD reads the player's gauge and paints the tiles, and a boss's set-up writes the HUD.
+void populate_main() {
+    place_arena();
+    spawn<o_player>(arena::player_start, layer::instances);
+    spawn<o_boss_spawner>(arena::boss_start, layer::instances, boss_of_level(progress.level_id));
+    place_touch_buttons();
+}
 
 void populate_highscore() {
     dress_menu_room();

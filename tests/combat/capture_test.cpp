@@ -40,7 +40,8 @@ TEST(Capture, RidersFillEverWiderRings) {
     game.run(1);
 
     std::vector<double> radii;
-    for (o_projectile_child& rider : each<o_projectile_child>()) radii.push_back(distance(shot.position(), rider.position()));
+    for (o_projectile_child& rider : each<o_projectile_child>())
+        radii.push_back(distance(shot.position(), rider.position()));
     ASSERT_EQ(radii.size(), 32);
     for (auto [nth, radius] : {std::pair{6, 11}, {7, 21}, {16, 21}, {17, 31}, {31, 31}, {32, 41}}) {
         EXPECT_NEAR(radii[nth - 1], radius, 1e-9) << "capture " << nth;

@@ -31,7 +31,8 @@ std::map<int, std::vector<Fire>> record(int frames, Generator generate) {
             bullet->projectile_destroy();
         }
     }
-    for (auto& [frame, volley] : volleys) std::ranges::sort(volley, {}, [](Fire f) { return f.direction + f.at.x / 1e4; });
+    for (auto& [frame, volley] : volleys)
+        std::ranges::sort(volley, {}, [](Fire f) { return f.direction + f.at.x / 1e4; });
     return volleys;
 }
 
@@ -47,7 +48,14 @@ TEST(Patterns, RingsKeepTheirTimeAndTheirAngles) {
         std::vector<int> frames;
         std::vector<double> second_volley;
     } cases[] = {
-        {{.unit_range = 36, .num_per_1un = 3, .unit_num = 2, .rotation = 90, .spin_speed = 1, .time_int = 90, .num_1timing = 2, .int_1timing = 10},
+        {{.unit_range = 36,
+          .num_per_1un = 3,
+          .unit_num = 2,
+          .rotation = 90,
+          .spin_speed = 1,
+          .time_int = 90,
+          .num_1timing = 2,
+          .int_1timing = 10},
          {0, 11, 90},
          {83, 101, 119, 263, 281, 299}},
         {{.unit_num = 3, .unit_int = 30, .rotation = 270, .time_int = 60, .num_1timing = 10, .int_1timing = 25},
@@ -79,9 +87,8 @@ TEST(Patterns, APictureFallsBottomRowFirstFromWhereItsCycleBegan) {
     EXPECT_EQ(rows[12].back().at, (Vec{65, 100}));
     EXPECT_EQ(rows[60].front().at, (Vec{95, 100}));
 
-    auto columns = record(60, [&](int, BulletHellData& data) {
-        bullet_hell_generator_vert_pixel_friendunit(middle, pattern, data, {});
-    });
+    auto columns = record(
+        60, [&](int, BulletHellData& data) { bullet_hell_generator_vert_pixel_friendunit(middle, pattern, data, {}); });
     EXPECT_EQ(columns[0].size(), 2);
     EXPECT_EQ(columns[12].back().at, (Vec{72, 107}));
 }

@@ -14,14 +14,10 @@ TEST(Player, EachCharacterMovesPaysCapturesAndStrikesByItsOwnRules) {
         double top_speed, cost, damage;
         int shots;
     } cases[] = {
-        {chara_alex, 1.6, 40, 3, 1},
-        {chara_blob_raider, 2.2, 40, 3, 1},
-        {chara_obsidian, 0.6, 40, 3, 1},
-        {chara_jasper, 2.4, 20, 4, 1},
-        {chara_missileguy, 0.8, 60, 3 + 1, 1},  // and the blast
-        {chara_tourmaline, 1.4, 60, 3 + 1, 2},  // and the ghost's shot
-        {chara_earth, 0, 40, 3 + 1, 1},
-        {chara_king, 1.0, 360, 120, 1},
+        {chara_alex, 1.6, 40, 3, 1},           {chara_blob_raider, 2.2, 40, 3, 1},    {chara_obsidian, 0.6, 40, 3, 1},
+        {chara_jasper, 2.4, 20, 4, 1},         {chara_missileguy, 0.8, 60, 3 + 1, 1},  // and the blast
+        {chara_tourmaline, 1.4, 60, 3 + 1, 2},                                         // and the ghost's shot
+        {chara_earth, 0, 40, 3 + 1, 1},        {chara_king, 1.0, 360, 120, 1},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.character);

@@ -30,7 +30,7 @@ class Dummy : public o_boss_parent {
 
 Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
     enter_battle(level, character);
-    if (!run_until([] { return battle.game_start; }, 600)) battle.game_start = true;  // TODO: throw once the flow is in
+    if (!run_until([] { return battle.game_start; }, 200)) battle.game_start = true;  // TODO: throw once the flow is in
     run(1);
 }
 
@@ -77,4 +77,6 @@ Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(2, chara
     spawn<Dummy>(arena::boss_start, layer::instances);
 }
 
-o_projectile& Sandbox::put_bullet(Vec at) { return create_projectile_from_pool_heartrate(at, 0, no_hearts); }
+o_projectile& Sandbox::put_bullet(Vec at) {
+    return create_projectile_from_pool_heartrate(at, 0, no_hearts);
+}
