@@ -36,7 +36,7 @@
 #include "bosses/kevin/kevin.h"
 #include "bosses/knight/knight.h"
 #include "bosses/puffer/puffer.h"
-#include "bosses/slimeguard/slimeguard.h"
+#include "bosses/slimeguard/slimeguard_first.h"
 #include "bosses/spectralspy/spectralspy.h"
 #include "bosses/tennis/tennis.h"
 #include "bosses/umbrella/umbrella.h"
@@ -56,7 +56,7 @@ struct Row {
 constexpr std::array<Row, level_count + 1> rows{{
     {kind<o_slimeguard>, {s_slimeguard_portrait, s_slimeguard_pattern, s_tile}},
     // Floor 1
-    {{}, {s_slimeguard_portrait, s_slimeguard_pattern, s_tile}},
+    {kind<o_slimeguard_first>, {s_slimeguard_portrait, s_slimeguard_pattern, s_tile}},
     {kind<o_capcup>, {s_capcup_portrait, s_capcup_pattern, s_capcup_tile}},
     {kind<o_devil>, {s_devil_portrait, s_devil_pattern, s_devil_tile}},
     {kind<o_kevin>, {s_kevin_portrait, s_kevin_pattern, s_kevin_tile}},
