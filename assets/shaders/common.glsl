@@ -20,3 +20,16 @@ vec4 plainColor() {
 float luma(vec3 color) {
     return dot(color, vec3(0.299, 0.587, 0.114));
 }
+
+// What the three passes of the CRT filter share.
+
+uniform float uTime;            // seconds
+uniform vec2 uScreenTexelSize;  // half a game pixel
+uniform vec2 uNoiseTexelSize;
+uniform sampler2D uTexNoise;
+
+// Three values from -0.5 to 0.5, different for each pixel and 30 times a second.
+vec3 grain() {
+    vec2 leap = floor(fract(floor(uTime * 30.0) * vec2(0.7549, 0.5698)) / uNoiseTexelSize);
+    return texture(uTexNoise, (gl_FragCoord.xy + leap) * uNoiseTexelSize).rgb - 0.5;
+}

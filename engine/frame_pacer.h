@@ -1,0 +1,22 @@
+#pragma once
+
+#include <chrono>
+
+// Paces frames by absolute deadlines, so that oversleeping one frame doesn't delay all that follow.
+class FramePacer {
+public:
+    using Time = std::chrono::steady_clock::time_point;
+
+    explicit FramePacer(Time start = std::chrono::steady_clock::now());
+
+    // Sleeps until the next frame is due, and begins it.
+    double wait();
+
+    Time deadline() const { return due; }
+    // Returns the seconds since the last frame began. A stall, such as a suspended laptop, counts as one frame.
+    double begin_frame(Time now);
+
+private:
+    Time last;
+    Time due;
+};

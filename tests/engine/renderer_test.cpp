@@ -1,0 +1,230 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "art/characters.h"
+#include "core/crt_filter.h"
+#include "core/palette_list.h"
+#include "engine/backend/gl_display.h"
+#include "engine/backend/system.h"
+#include "engine/draw_list.h"
+
+void PrintTo(Color color, std::ostream* out) {
+    *out << +color.r << "," << +color.g << "," << +color.b;
+}
+
+namespace {
+
+constexpr int side = 128;
+constexpr Vec whole{side, side};
+constexpr Color ground = rgb(0x406080);
+constexpr ScreenFont smooth_font{"screen_jp.otf", 64};
+
+using Drawing = std::function<void()>;
+
+class Gl : public testing::Test {
+protected:
+    Gl() {
+        host.display = display.get();
+        screen = {{}, whole, whole};
+        display->set_windowed(whole);
+    }
+    ~Gl() override {
+        host = {};
+        screen = {};
+    }
+
+    Image shoot(const Drawing& world, const Drawing& gui = [] {}) {
+        begin_world_drawing();
+        draw_clear(ground);
+        world();
+        begin_gui_drawing();
+        gui();
+        return display->capture();
+    }
+
+    std::unique_ptr<GlDisplay> display = open_offscreen(find_data_dir());
+};
+
+template <class Test>
+int count_pixels(const Image& image, Test test) {
+    int count = 0;
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) count += test(x, y, image.at(x, y));
+    }
+    return count;
+}
+
+int count_color(const Image& image, Color wanted) {
+    return count_pixels(image, [&](int, int, Color color) { return color == wanted; });
+}
+
+TEST_F(Gl, ARectangleCoversBothCornerPixelsAndNoMore) {
+    const Image image = shoot([] {
+        draw_rectangle({12, 7}, {3, 5}, color_white);
+        draw_rectangle({20.5, 20.5}, {20.5, 20.5}, key_color_prim);
+    });
+    EXPECT_EQ(image.at(3, 5), color_white);
+    EXPECT_EQ(image.at(12, 7), color_white);
+    EXPECT_EQ(count_color(image, color_white), 10 * 3);
+    EXPECT_EQ(count_color(image, key_color_prim), 1);
+}
+
+TEST_F(Gl, EveryTexelLandsInItsPlaceAtAnyFractionFlipAndQuarterTurn) {
+    const Image atlas = load_png(find_data_dir() / "atlas.png");
+    const SpriteFrame& frame = s_alex->frames[0];
+    const auto texel = [&](Vec from_origin) {
+        const int x = static_cast<int>(std::floor(from_origin.x)) + s_alex->origin_x - frame.offset_x;
+        const int y = static_cast<int>(std::floor(from_origin.y)) + s_alex->origin_y - frame.offset_y;
+        if (x < 0 || y < 0 || x >= frame.width || y >= frame.height) return ground;
+        const bool painted = atlas.bytes[atlas.offset(frame.atlas_x + x, frame.atlas_y + y) + 3] != 0;
+        return painted ? atlas.at(frame.atlas_x + x, frame.atlas_y + y) : ground;
+    };
+
+    for (const auto& [place, pixel] : {std::pair{64.0, 64}, {64.3, 64}, {64.5, 64}, {63.5, 63}, {64.51, 65}}) {
+        for (const double angle : {0, 90, 180, 270}) {
+            for (const Vec scale : {Vec{1, 1}, {-1, 1}, {2, -3}}) {
+                const Image image = shoot([&, at = Vec{place, place}] {
+                    draw_sprite(s_alex, 0, at, {scale.x, scale.y, angle});
+                });
+                const auto wrong = [&, origin = pixel](int x, int y, Color color) {
+                    const Vec turned = along(-angle, x + 0.5 - origin) + along(-angle - 90, y + 0.5 - origin);
+                    return color != texel({turned.x / scale.x, turned.y / scale.y});
+                };
+                EXPECT_EQ(count_pixels(image, wrong), 0) << place << " at " << angle << " by " << scale.x;
+            }
+        }
+    }
+}
+
+TEST_F(Gl, OutlinesFogAndShapesKeepTheirOrderInOneDrawCall) {
+    const Image image = shoot([] {
+        for (int i = 0; i < 300; ++i) {
+            draw_sprite(s_alex, 0, {64, 64}, {.outline = 1});
+            draw_circle({64, 64}, 40, ground);
+        }
+        const Fog fog(key_color_drkr);
+        draw_sprite(s_alex, 0, {64, 64}, {.outline = 1});
+    });
+    EXPECT_EQ(display->draw_calls(), 2);  // and one to show the application surface
+
+    const Image body = shoot([] { draw_sprite(s_alex, 0, {64, 64}); });
+    const auto wrong = [&](int x, int y, Color color) {
+        const Image around = body.cropped(std::clamp(x - 1, 0, side - 3), std::clamp(y - 1, 0, side - 3), 3, 3);
+        return color != (count_color(around, ground) < 9 ? key_color_drkr : ground);
+    };
+    EXPECT_EQ(count_pixels(image, wrong), 0);
+}
+
+TEST_F(Gl, TheViewIsEnlargedAndCentredInAWiderWindow) {
+    screen = {{-10, -20}, whole, whole * 2};
+    display->set_windowed({side * 2 + 40, side * 2});
+    const Image image = shoot([] { draw_rectangle({}, {}, color_white); });
+    EXPECT_EQ(image.at(19, 0), color_black);
+    EXPECT_EQ(image.at(20, 0), ground);
+    EXPECT_EQ(count_color(image.cropped(40, 40, 2, 2), color_white), 4);
+    EXPECT_EQ(count_color(image, color_white), 4);
+}
+
+TEST_F(Gl, EachKeyColourIsReplacedExactlyInEveryPalette) {
+    const std::array uniforms{"colorBase", "colorDark", "colorPrim", "colorScnd", "colorDrkr", "colorBack"};
+    const auto colors_of = [](const Palette& p) {
+        return std::array{p.base, p.dark, p.prim, p.scnd, p.drkr, p.back, color_white, key_color_mask};
+    };
+    for (const Palette& palette : palette_list) {
+        const auto colors = colors_of(palette);
+        const Image image = shoot([&] {
+            const UseShader shader({"sh_color_palette"});
+            for (std::size_t i = 0; i < uniforms.size(); ++i) {
+                shader.set(uniforms[i], {colors[i].r / 255.0, colors[i].g / 255.0, colors[i].b / 255.0});
+            }
+            for (Vec at; const Color key : colors_of(palette_list[0])) {
+                draw_rectangle(at, at, key);
+                ++at.x;
+            }
+        });
+        for (int x = 0; const Color expected : colors) EXPECT_EQ(image.at(x++, 0), expected) << palette.name;
+    }
+}
+
+TEST_F(Gl, TheMaskShaderLeavesOutPureYellowAlone) {
+    constexpr Color nearly_yellow = rgb(0xFFFE00);
+    const Image image = shoot([&] {
+        const Surface surface{make_surface().id, side, side};
+        {
+            const DrawTo target(surface);
+            draw_clear(nearly_yellow);
+            draw_rectangle({0, 0}, {9, 4}, key_color_mask);
+        }
+        const UseShader shader({"sh_reverse_mask"});
+        draw_surface(surface, {}, whole);
+    });
+    EXPECT_EQ(image.at(9, 4), ground);
+    EXPECT_EQ(count_color(image, nearly_yellow), side * side - 50);
+}
+
+TEST_F(Gl, TheSingleColourShaderPaintsEveryVisiblePixel) {
+    const Drawing hero = [] { draw_sprite(s_alex, 0, {64, 64}); };
+    const Image image = shoot([&] {
+        const UseShader shader({"sh_single_color"});
+        shader.set("DrawColor", {241, 209, 167});
+        hero();
+    });
+    EXPECT_EQ(count_color(image, rgb(0xF1D1A7)), side * side - count_color(shoot(hero), ground));
+}
+
+TEST_F(Gl, ScreenTextIsAlignedAndOnlyASmoothFontBlends) {
+    const auto write = [&](const ScreenFont& font, double scale) {
+        return shoot([&] {
+            draw_text(font, "Hi\nH", {64, 64}, {color_white, HAlign::right, VAlign::middle, scale, scale});
+        });
+    };
+    const auto blended = [](int, int, Color color) { return color != ground && color != color_white; };
+    EXPECT_GT(count_pixels(write(smooth_font, 0.375), blended), 0);
+
+    const Image image = write({"pixel.ttf", 32, false}, 0.5);
+    EXPECT_EQ(count_pixels(image, blended), 0);
+    const int upper = count_color(image.cropped(0, 0, 64, 64), color_white);
+    const int lower = count_color(image.cropped(0, 64, 64, 64), color_white);
+    EXPECT_GT(lower, 0);
+    EXPECT_GT(upper, lower);
+    EXPECT_EQ(count_color(image, color_white), upper + lower);
+}
+
+TEST_F(Gl, TextSurvivesTheCacheFillingUpInMidFrame) {
+    const Drawing greet = [] { draw_text(smooth_font, "Hi", {}); };
+    const Image expected = shoot(greet);
+    const Image image = shoot([&] {
+        greet();
+        for (int i = 0; i < 100; ++i) draw_text(smooth_font, std::to_string(i), whole, {.xscale = 5, .yscale = 5});
+    });
+    EXPECT_TRUE(image.bytes == expected.bytes);
+    EXPECT_TRUE(shoot(greet).bytes == expected.bytes);
+}
+
+TEST_F(Gl, TheCrtFilterKeepsTheColoursAndFollowsTheWindow) {
+    ASSERT_TRUE(all_crt_shaders_compiled());
+    CrtFilter filter;
+    for (const int scale : {2, 4}) {
+        screen.gui_size = whole * scale;
+        display->set_windowed(screen.gui_size);
+        const Image image = shoot([] {}, [&] { filter.draw(application_surface()); });
+
+        constexpr int patch = 8;
+        const Image middle = image.cropped(image.width / 2, image.height / 2, patch, patch);
+        for (const auto channel : {&Color::r, &Color::g, &Color::b}) {
+            const int sum = count_pixels(middle, [&](int, int, Color color) { return color.*channel; });
+            EXPECT_NEAR(sum / double{patch * patch}, ground.*channel, 20);
+        }
+        EXPECT_LT(image.at(image.width - 1, image.height - 1).b, 32) << "the corner shows the bezel";
+    }
+}
+
+TEST_F(Gl, FailuresAreReported) {
+    EXPECT_FALSE(display->compiles({"no_such_shader"}));
+    EXPECT_FALSE(display->save_screenshot("/dev/full"));
+    display.reset();
+    EXPECT_THROW(open_offscreen("no_such_folder"), std::runtime_error);
+}
+
+}  // namespace
