@@ -37,7 +37,7 @@ include(GoogleTest)
 sources_in(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/tools/")
 add_executable(catchfire_tests ${test_sources})
-target_link_libraries(catchfire_tests PRIVATE harness GTest::gtest_main)
+target_link_libraries(catchfire_tests PRIVATE harness GTest::gtest_main PkgConfig::PLATFORM)
 # Assertions take long to optimise and no time to run.
 target_compile_options(catchfire_tests PRIVATE -O0)
 gtest_discover_tests(catchfire_tests DISCOVERY_MODE PRE_TEST)

@@ -5,7 +5,7 @@
 using namespace std::chrono_literals;
 
 TEST(FramePacer, OversleepingDoesNotAddUp) {
-    FramePacer pacer({});
+    FramePacer pacer(FramePacer::Time{});
     double seconds = 0;
     for (int frame = 0; frame < 600; ++frame) seconds += pacer.begin_frame(pacer.deadline() + 2ms);
     EXPECT_NEAR(seconds, 10.002, 1e-6);
@@ -13,7 +13,7 @@ TEST(FramePacer, OversleepingDoesNotAddUp) {
 
 TEST(FramePacer, ASlowFrameIsReportedInFullAStallAsOneFrameAndNeitherIsMadeUpFor) {
     for (const auto& [length, reported] : {std::pair{250ms, 0.25}, {251ms, 1.0 / 60}}) {
-        FramePacer pacer({});
+        FramePacer pacer(FramePacer::Time{});
         EXPECT_NEAR(pacer.begin_frame(FramePacer::Time{length}), reported, 1e-6);
         EXPECT_NEAR(pacer.begin_frame(pacer.deadline()), 1.0 / 60, 1e-6);
     }

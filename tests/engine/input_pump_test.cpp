@@ -3,7 +3,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include "engine/host.h"
+#include "engine/backend/gl_display.h"
+#include "engine/backend/system.h"
 #include "engine/input.h"
 
 namespace {
@@ -11,8 +12,10 @@ namespace {
 class Pump : public testing::Test {
 protected:
     Pump() {
+        // SDL ignores gamepads while no window has the focus.
+        SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         devices = {};
-        host.display = &display;
+        host.display = display.get();
     }
     ~Pump() override {
         devices = {};
@@ -25,7 +28,7 @@ protected:
         return pump.poll();
     }
 
-    HeadlessDisplay display{{400, 800}};
+    std::unique_ptr<GlDisplay> display = open_offscreen(find_data_dir(), {400, 800});
     InputPump pump{true};
 };
 

@@ -34,7 +34,8 @@ protected:
         screen = {};
     }
 
-    Image shoot(const Drawing& world, const Drawing& gui = [] {}) {
+    Image shoot(
+        const Drawing& world, const Drawing& gui = [] {}) {
         begin_world_drawing();
         draw_clear(ground);
         world();
