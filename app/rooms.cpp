@@ -12,6 +12,7 @@
 #include "core/platform.h"
 #include "core/progress.h"
 #include "core/rooms.h"
+#include "flow/hud/hud.h"
 #include "flow/levelselect/level_select.h"
 #include "flow/title.h"
 
@@ -46,8 +47,10 @@ void populate_levelselect() {
 
 // The order matters: the HUD reads the player's gauge and paints the tiles, and a boss's set-up writes the HUD.
 void populate_main() {
+    place_battle_background();
     place_arena();
     spawn<o_player>(arena::player_start, layer::instances);
+    spawn<game_hud_mgr>({}, layer::hud1);
     spawn<o_boss_spawner>(arena::boss_start, layer::instances, boss_of_level(progress.level_id));
     place_touch_buttons();
 }

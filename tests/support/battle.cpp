@@ -30,7 +30,7 @@ class Dummy : public o_boss_parent {
 
 Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
     enter_battle(level, character);
-    if (!run_until([] { return battle.game_start; }, 200)) battle.game_start = true;  // TODO: throw once the flow is in
+    if (!run_until([] { return battle.game_start; }, 200)) throw std::logic_error("the fight never began");
     run(1);
 }
 
