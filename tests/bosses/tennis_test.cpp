@@ -1,0 +1,124 @@
+#include "bosses/tennis/tennis.h"
+
+#include <gtest/gtest.h>
+
+#include "combat/shield.h"
+#include "tests/support/battle.h"
+
+namespace {
+
+// A player who has only the keys.
+class Match : public Battle {
+public:
+    explicit Match(int character = chara_alex, std::uint64_t seed = 1)
+        : Battle(8, character, {.os = os_kind_windows, .seed = seed}) {}
+
+    o_tennis& avocado() { return boss<o_tennis>(); }
+    bool earned_rally() { return stand_ins().steam.has_achievement("ACV_RALLY"); }
+
+    TennisBall& await_serve() {
+        run_until([&] { return bool(avocado().inst_ball); });
+        return *avocado().inst_ball;
+    }
+
+    // One frame. The return slants more, the further to the side of the ball the player stands.
+    void play(double side_step) {
+        const TennisBall* ball = avocado().inst_ball.get();
+        if (!ball || ball->whichball == whichball_player) return walk_to(level_width / 2);
+
+        const bool fences = progress.chara_id == chara_king && !battle.can_afford_shot();
+        const double contact_y = fences ? 158 : 150;
+        const double frames = std::max(0.0, contact_y - ball->y) / (ball->unit_vector.y * ball->move_speed);
+        const double x = off_the_walls(ball->x + ball->unit_vector.x * ball->move_speed * frames);
+        if (ball->is_hostile() && frames < (fences ? 1 : 5) && !first<o_player_arrow>()) hold(Key::z);
+        walk_to(x + (x < level_width / 2 ? -side_step : side_step));
+        release(Key::z);
+    }
+
+    template <class Condition>
+    bool play_until(Condition done, double side_step, int max_frames = 10'000) {
+        for (int i = 0; i < max_frames && !done(); ++i) {
+            battle.hp = battle.hp_max;
+            play(side_step);
+        }
+        return done();
+    }
+
+private:
+    static double off_the_walls(double x) { return x < 4 ? 8 - x : x > 140 ? 280 - x : x; }
+
+    void walk_to(double x) {
+        const double gap = x - player().x - 2 * player().velocity.x;
+        if (std::abs(gap) > 1) hold(gap < 0 ? Key::left : Key::right);
+        run();
+        release(Key::left);
+        release(Key::right);
+    }
+};
+
+TEST(Tennis, SevenReturnsOfFairBallsEarnTheRally) {
+    Match match(chara_jasper);
+    ASSERT_TRUE(match.play_until([&] { return match.avocado().rally_count == 8; }, 0));
+    EXPECT_FALSE(match.earned_rally());
+    match.run();
+    EXPECT_TRUE(match.earned_rally());
+}
+
+TEST(Tennis, WideBallsWinTheMatchInSevenPointsWithoutALongRally) {
+    Match match;
+    ASSERT_TRUE(match.play_until([] { return !battle.boss_alive(); }, 7));
+    EXPECT_EQ(match.avocado().player_score, 7);
+    EXPECT_FALSE(match.earned_rally());
+}
+
+TEST(Tennis, TheKingIsNeverServedAFriendAndWinsWithHisSword) {
+    Match match(chara_king);
+    EXPECT_TRUE(match.await_serve().is_hostile());
+    EXPECT_TRUE(match.play_until([] { return !battle.boss_alive(); }, 12));
+}
+
+TEST(Tennis, TheNetStaysPutAndStopsTheStrongestShot) {
+    Match match;
+    match.await_serve().projectile_destroy();
+    match.fire().damage = 1000;
+    match.survive(400);
+
+    EXPECT_EQ(battle.boss_hp, 350);
+    ASSERT_EQ(count_of<o_shield>(), 9);
+    EXPECT_EQ(first<o_shield>()->position(), (Vec{16, 110}));
+}
+
+TEST(Tennis, TheWayABallEndsDecidesThePoint) {
+    struct Case {
+        const char* name;
+        Vec from;
+        double direction;
+        int boss_score;
+        int player_score;
+    };
+    for (const Case& shot : {Case{"past the player", {20, 170}, 270, 1, 0}, Case{"at the player", {72, 160}, 270, 1, 0},
+                             Case{"out at the top", {20, 20}, 90, 0, 1}, Case{"a low side wall", {10, 185}, 180, 0, 0},
+                             Case{"off a side wall", {10, 150}, 240, 1, 0}}) {
+        SCOPED_TRACE(shot.name);
+        Match match;
+        TennisBall& ball = match.await_serve();
+        ball.move_to(shot.from);
+        ball.aim(shot.direction);
+        ASSERT_TRUE(match.run_until([&] { return !ball.exists(); }));
+
+        EXPECT_EQ(match.avocado().boss_score, shot.boss_score);
+        EXPECT_EQ(battle.hp_max - battle.hp, shot.boss_score);
+        EXPECT_EQ(match.avocado().player_score, shot.player_score);
+        EXPECT_EQ(battle.boss_hp, 350 - 50 * shot.player_score);
+    }
+}
+
+TEST(Tennis, APlayerWithoutPowerIsServedAFriendThatRefillsTheGauge) {
+    Match match;
+    battle.forcus_point = 0;
+    ASSERT_TRUE(match.await_serve().is_friend());
+    EXPECT_TRUE(match.play_until([] { return battle.can_afford_shot(); }, 0, 300));
+    EXPECT_EQ(match.avocado().boss_score, 0);
+}
+
+}  // namespace
