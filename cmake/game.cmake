@@ -38,6 +38,8 @@ sources_in(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/tools/")
 add_executable(catchfire_tests ${test_sources})
 target_link_libraries(catchfire_tests PRIVATE harness GTest::gtest_main PkgConfig::PLATFORM)
+add_dependencies(catchfire_tests audio_data)
+set_source_files_properties(tests/core/music_test.cpp PROPERTIES COMPILE_DEFINITIONS DATA_FOLDER="${DATA_DIR}")
 # Assertions take long to optimise and no time to run.
 target_compile_options(catchfire_tests PRIVATE -O0)
 gtest_discover_tests(catchfire_tests DISCOVERY_MODE PRE_TEST)

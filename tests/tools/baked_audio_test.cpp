@@ -32,8 +32,8 @@ TEST(BakedAudio, TracksAreCleanEquallyLoudAndLeaveHeadroom) {
         EXPECT_LE(seconds(channels[0]), 90);
         for (const Signal& channel : channels) {
             expect_no_offset_or_click(channel);
-            EXPECT_NEAR(to_db(rms(channel)), -20, 1);
-            EXPECT_LT(to_db(peak(channel)), -5);
+            EXPECT_NEAR(to_db(rms(channel)), -22, 1);
+            EXPECT_LT(to_db(peak(channel)), -7);
         }
     }
 }

@@ -8,9 +8,9 @@
 namespace synth {
 namespace {
 
-// Music keeps to the lower half of the range; the rest is for the effects of a dense fight.
-constexpr double track_rms_db = -20;
-constexpr double track_ceiling_db = -7;
+// Music keeps to a third of the range; the rest is for the effects of a dense fight.
+constexpr double track_rms_db = -22;
+constexpr double track_ceiling_db = -9;
 
 constexpr double staccato_gate = 0.5;
 constexpr double soft_hit_gain = 0.45;

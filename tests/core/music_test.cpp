@@ -1,0 +1,243 @@
+// Listens to the real mixer through its loopback device.
+
+#include "core/music.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <thread>
+
+#include "audio/sounds.h"
+#include "core/settings.h"
+#include "engine/backend/openal_mixer.h"
+#include "engine/host.h"
+#include "engine/log.h"
+#include "engine/random.h"
+
+namespace {
+
+constexpr int champion_track = 6;
+constexpr double champion_loop_point = 13.7;
+constexpr double champion_bar = champion_loop_point / 10;
+
+using Samples = std::span<const float>;
+
+double rms(Samples samples) {
+    double energy = 0;
+    for (float sample : samples) energy += sample * sample;
+    return std::sqrt(energy / static_cast<double>(samples.size()));
+}
+
+double peak(Samples samples) {
+    return std::max(std::ranges::max(samples), -std::ranges::min(samples));
+}
+
+double decibels(double ratio) {
+    return 20 * std::log10(ratio);
+}
+
+// The game's music and volume state, wired to a mixer that records.
+class Studio {
+public:
+    explicit Studio(int volume = max_volume, const char* data_dir = DATA_FOLDER)
+        : mixer_(open_audio_loopback(data_dir, all_sounds, tape)) {
+        host.mixer = mixer_.get();
+        log_sink = nullptr;
+        fx_rng = Random();
+        music = {};
+        settings = {.option_music = volume, .option_sound = volume};
+        apply_sound_volume();
+    }
+
+    ~Studio() {
+        host.mixer = outer_mixer_;
+        log_sink = outer_log_sink_;
+        music = {};
+        settings = {};
+    }
+
+    void load_effects() {
+        mixer_->load_effects();
+        for (; !mixer_->effects_loaded(); std::this_thread::yield()) mixer_->update(0);
+    }
+
+    void run(double seconds, int fps = 60) {
+        for (long frame = std::lround(seconds * fps); frame > 0; --frame) {
+            keep_bgm_playing();
+            mixer_->update(1.0 / fps);
+        }
+    }
+
+    std::vector<float> tape;
+
+private:
+    Mixer* outer_mixer_ = host.mixer;
+    LogSink outer_log_sink_ = log_sink;
+    std::unique_ptr<Mixer> mixer_;
+};
+
+Samples excerpt(const std::vector<float>& tape, double from, double seconds) {
+    return Samples(tape).subspan(2 * std::lround(from * loopback_rate), 2 * std::lround(seconds * loopback_rate));
+}
+
+std::vector<float> record_track(int track, int volume, double from, double seconds) {
+    Studio studio(volume);
+    start_bgm(track);
+    mixer().set_position(music.bgm, from);
+    studio.run(seconds);
+    return studio.tape;
+}
+
+std::vector<float> record_effect(Sound sound, int volume, double pitch = 1) {
+    Studio studio(volume);
+    studio.load_effects();
+    for (const Voice voice = play_sound(sound, 0, pitch, pitch); mixer().is_playing(voice);) studio.run(1.0 / 60);
+    return studio.tape;
+}
+
+TEST(Audio, VolumeFollowsACubicCurve) {
+    const double full_music = rms(record_track(title_track, 10, 0, 1));
+    const double full_effect = rms(record_effect(sd_heal_1, 10));
+    for (const auto& [volume, gain] : {std::pair{0, 0.0}, {2, 0.008}, {5, 0.125}, {9, 0.729}}) {
+        EXPECT_NEAR(rms(record_track(title_track, volume, 0, 1)) / full_music, gain, 0.001);
+        EXPECT_NEAR(rms(record_effect(sd_heal_1, volume)) / full_effect, gain, 0.001);
+    }
+}
+
+TEST(Audio, StoppedMusicFadesOutIn900Milliseconds) {
+    const auto unfaded = record_track(title_track, 10, 0, 2);
+    Studio studio;
+    start_bgm(title_track);
+    studio.run(1);
+    stop_bgm();
+    studio.run(1);
+    for (double into_fade : {0.2, 0.45, 0.7}) {
+        const auto level = [&](const auto& tape) { return rms(excerpt(tape, 1 + into_fade - 0.02, 0.04)); };
+        EXPECT_NEAR(level(studio.tape) / level(unfaded), 1 - into_fade / 0.9, 0.03);
+    }
+    EXPECT_EQ(peak(excerpt(studio.tape, 1.91, 0.09)), 0);
+    EXPECT_TRUE(mixer().is_playing(music.bgm));
+
+    EXPECT_TRUE(start_bgm(title_track));
+    studio.run(1);
+    EXPECT_NEAR(rms(excerpt(studio.tape, 2, 1)), rms(excerpt(unfaded, 0, 1)), 0.001);
+}
+
+TEST(Audio, AnEndedTrackResumesAtItsLoopPointOnTheBeat) {
+    constexpr double start = 50 * champion_bar;
+    constexpr double skipped = 0.1;  // past the fade-in
+    const auto from_loop_point = record_track(champion_track, 10, champion_loop_point, 1);
+    const Samples wanted = excerpt(from_loop_point, skipped, 0.1);
+
+    for (int fps : {60, 15}) {
+        Studio studio;
+        start_bgm(champion_track);
+        mixer().set_position(music.bgm, start);
+        for (int second = 0; second < 30 && music.bgm_play_count == 0; ++second) studio.run(1, fps);
+        studio.run(1, fps);
+        ASSERT_EQ(music.bgm_play_count, 1);
+
+        const auto found =
+            std::ranges::search(studio.tape, wanted, [](float a, float b) { return std::abs(a - b) < 0.005; });
+        ASSERT_FALSE(found.empty());
+        const double seam = static_cast<double>(found.begin() - studio.tape.begin()) / 2 / loopback_rate - skipped;
+        EXPECT_NEAR(std::remainder(seam, champion_bar), 0, 0.0002);
+        const double recorded = static_cast<double>(studio.tape.size()) / 2 / loopback_rate;
+        EXPECT_NEAR(mixer().position(music.bgm), champion_loop_point + recorded - seam, 0.002);
+    }
+}
+
+TEST(Audio, MusicGoesOnAfterAStall) {
+    Studio studio;
+    start_bgm(title_track);
+    mixer().update(3);
+    studio.run(1);
+    EXPECT_GT(rms(excerpt(studio.tape, 3.5, 0.5)), 0.03);
+    EXPECT_EQ(music.bgm_play_count, 0);
+}
+
+TEST(Audio, AHighPriorityTakesTheVoiceOfTheLowest) {
+    Studio studio;
+    EXPECT_FALSE(play_sound(sd_break, 200));
+    studio.load_effects();
+    std::vector<Voice> voices;
+    for (int i = 0; i < effect_voices; ++i) {
+        voices.push_back(play_sound(sd_break, i == 7 ? 20 : 50));
+        mixer().set_gain(voices.back(), 0, 0);
+    }
+    EXPECT_FALSE(play_sound(sd_player_damage_1, 20));
+    studio.run(0.1);
+    EXPECT_EQ(peak(studio.tape), 0);
+
+    const Voice hurt = play_sound(sd_player_damage_1, 90);
+    mixer().stop(voices[7]);  // stale: it must not reach the sound that took its place
+    studio.run(0.1);
+    EXPECT_GT(peak(studio.tape), 0.25);
+    EXPECT_TRUE(mixer().is_playing(hurt));
+    for (int i = 0; i < effect_voices; ++i) EXPECT_EQ(mixer().is_playing(voices[i]), i != 7);
+}
+
+TEST(Audio, AnOctaveUpTakesHalfTheTime) {
+    const auto length = [](double pitch) { return static_cast<double>(record_effect(sd_break, 10, pitch).size()); };
+    EXPECT_NEAR(length(2) / length(1), 0.5, 0.03);
+}
+
+TEST(Audio, MissingFilesAreSilentAndNotRetried) {
+    Studio studio(max_volume, "no such folder");
+    studio.load_effects();
+    start_bgm(champion_track);
+    EXPECT_FALSE(play_sound(sd_select, 0));
+    studio.run(0.5);
+    EXPECT_EQ(peak(studio.tape), 0);
+    EXPECT_EQ(music.bgm_play_count, 0);
+}
+
+// Fifteen volleys a second and, each second, a shot that catches eleven bullets, hits and showers gems.
+void play_dense_fight_frame(int frame) {
+    const int beat = frame % 60;
+    if (frame % 4 == 0) sound_play_enemy_shot();
+    if (frame % 25 == 0) play_sound(sd_destroyed_smoke, 200, 0.9, 1.1);
+    if (frame % 300 == 20) play_sound(sd_break, 200);
+    if (beat == 0) {
+        play_sound(sd_shot_1, 70, 0.9, 1.1);
+        play_sound(sd_shot_noise, 69, 0.9, 1.1);
+    }
+    if (beat < 24 && beat % 2 == 0) mixer().set_pitch(play_sound(sd_projectile_chain, 100), 0.9 + beat / 40.0);
+    if (beat == 24) {
+        play_sound(sd_boss_damage_4, 80, 0.9, 1.1);
+        play_sound(sd_boss_damage_3, 79);
+    }
+    if (beat >= 40) play_sound(sd_gem_3, 20, 1, 1.1);
+}
+
+TEST(Audio, ADenseFightDoesNotClipAndBeingHurtStandsOut) {
+    constexpr int frames = 1200;
+    constexpr int hurt_every = 131;  // falls on a different part of the fight each time
+    constexpr double hurt_seconds = 0.25;
+    const auto record = [](bool hurt) {
+        Studio studio;
+        studio.load_effects();
+        start_bgm(champion_track);
+        mixer().set_position(music.bgm, champion_loop_point);
+        for (int frame = 0; frame < frames; ++frame) {
+            play_dense_fight_frame(frame);
+            if (hurt && frame % hurt_every == 0) {
+                play_sound(sd_player_damage_1, 90, 1, 1.1);
+                play_sound(sd_player_damage_2, 89);
+            }
+            studio.run(1.0 / 60);
+        }
+        return studio.tape;
+    };
+    const auto unhurt = record(false);
+    const auto hurt = record(true);
+    // Below full scale, so that the mixer's limiter had nothing to do.
+    EXPECT_LT(peak(hurt), 0.99);
+    for (int frame = 0; frame < frames; frame += hurt_every) {
+        const auto level = [&](const auto& tape) { return rms(excerpt(tape, frame / 60.0, hurt_seconds)); };
+        EXPECT_GT(decibels(level(hurt) / level(unhurt)), 5) << "at frame " << frame;
+    }
+}
+
+}  // namespace
