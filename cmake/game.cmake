@@ -43,3 +43,7 @@ set_source_files_properties(tests/core/music_test.cpp PROPERTIES COMPILE_DEFINIT
 # Assertions take long to optimise and no time to run.
 target_compile_options(catchfire_tests PRIVATE -O0)
 gtest_discover_tests(catchfire_tests DISCOVERY_MODE PRE_TEST)
+
+find_package(benchmark REQUIRED)
+add_executable(frame_benchmark tools/benchmark/frame_benchmark.cpp tests/support/battle.cpp)
+target_link_libraries(frame_benchmark PRIVATE harness benchmark::benchmark)
