@@ -119,6 +119,7 @@ TEST(Drops, AGemWaitsBouncesTwiceAndIsLost) {
 TEST(Drops, ShieldPickupsFillTheRingAndThenMendIt) {
     Sandbox game(chara_earth);
     for (int i = 0; i < 10; ++i) player().gain_shield();
+    player().shield_circular_dir = 60;
     game.run(1);
     o_player_shield1& shield = *first<o_player_shield1>();
     EXPECT_NEAR(distance(shield.position(), player().position()), 40, 1e-9);
