@@ -71,6 +71,10 @@ std::vector<o_projectile*> enemy_bullets() {
     return bullets;
 }
 
+void clear_enemy_bullets() {
+    for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
+}
+
 Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(2, character, options) {
     boss().destroy();
     for (o_projectile* bullet : enemy_bullets()) bullet->destroy();

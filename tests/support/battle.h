@@ -38,6 +38,7 @@ public:
 
 // The enemy's bullets in play, oldest first.
 std::vector<o_projectile*> enemy_bullets();
+void clear_enemy_bullets();
 
 // A fight against a boss that only stands there, with plain bullets in pool 0.
 class Sandbox : public Battle {
