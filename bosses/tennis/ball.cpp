@@ -6,6 +6,7 @@
 #include "combat/drops.h"
 #include "combat/shot.h"
 #include "core/battle_state.h"
+#include "core/rooms.h"
 #include "engine/random.h"
 
 namespace {
@@ -40,8 +41,15 @@ void TennisBall::strike(Vec from, WhichBall striker) {
 
 void TennisBall::step() {
     o_projectile::step();
-    if (y < lowest_bounce && wall_beside(*this, unit_vector.x * move_speed * time_delta())) unit_vector.x *= -1;
+    if (y < lowest_bounce && wall_beside(*this, unit_vector.x * move_speed * time_delta())) {
+        unit_vector.x = std::copysign(unit_vector.x, level_width / 2 - x);
+    }
     if (y > lost_y) projectile_destroy();
+}
+
+// A strike beside a wall, or a frame longer than the last, carries the ball further than `step` looked ahead.
+void TennisBall::meet_wall(o_wall&) {
+    if (y >= lowest_bounce) projectile_destroy();
 }
 
 // The ball is older than any shot, so it has met the shot before the shot ends on it.

@@ -25,6 +25,7 @@ public:
 protected:
     TennisBall(double speed_gain, int points) : gain_per_strike(speed_gain), points_to_win(points) {}
 
+    void meet_wall(o_wall& wall) override;
     void user_event_returned_to_pool() override;
     virtual void on_point(WhichBall /*winner*/) {}
 

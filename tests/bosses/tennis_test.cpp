@@ -96,9 +96,10 @@ TEST(Tennis, TheWayABallEndsDecidesThePoint) {
         int boss_score;
         int player_score;
     };
-    for (const Case& shot : {Case{"past the player", {20, 170}, 270, 1, 0}, Case{"at the player", {72, 160}, 270, 1, 0},
-                             Case{"out at the top", {20, 20}, 90, 0, 1}, Case{"a low side wall", {10, 185}, 180, 0, 0},
-                             Case{"off a side wall", {10, 150}, 240, 1, 0}}) {
+    for (const Case& shot :
+         {Case{"past the player", {20, 170}, 270, 1, 0}, Case{"at the player", {72, 160}, 270, 1, 0},
+          Case{"out at the top", {20, 20}, 90, 0, 1}, Case{"a low side wall", {10, 185}, 180, 0, 0},
+          Case{"off a side wall", {10, 150}, 240, 1, 0}, Case{"struck into a side wall", {4.1, 150}, 240, 1, 0}}) {
         SCOPED_TRACE(shot.name);
         Match match;
         TennisBall& ball = match.await_serve();
