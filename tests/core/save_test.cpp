@@ -1,0 +1,177 @@
+#include "core/save.h"
+
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "core/save_map.h"
+#include "core/settings.h"
+#include "engine/files.h"
+#include "tools/harness/harness.h"
+
+namespace {
+
+class Save : public testing::Test {
+protected:
+    // A new run on the same save folder, not yet booted.
+    void launch(HarnessOptions options = {}) {
+        game.reset();
+        options.save_dir = folder.path();
+        game.emplace(options);
+    }
+    void restart(const HarnessOptions& options = {}) {
+        launch(options);
+        game->boot();
+    }
+    void start_with_local(std::string_view file, const HarnessOptions& options = {}) {
+        launch(options);
+        ASSERT_TRUE(write_file(local, file));
+        game->boot();
+    }
+    void start_with_copies(const HarnessOptions& options, std::string_view local_map, std::string_view cloud_map) {
+        launch(options);
+        ASSERT_TRUE(write_file(local, seal_save_map(local_map)));
+        ASSERT_TRUE(write_file(SteamStandIn::cloud_path(cloud_save_file), cloud_map));
+        ASSERT_TRUE(write_file(PlayGamesStandIn::cloud_path(), cloud_map));
+        game->boot();
+    }
+
+    TempFolder folder;
+    std::filesystem::path local = folder.path() / "savedata.ini";
+    std::optional<Harness> game;
+};
+
+TEST_F(Save, EverythingComesBackInTheNextRun) {
+    restart();
+    EXPECT_EQ(save_map_version(unseal_save_map(read_file(local).value()).value()), 0);
+
+    settings = {9, 0, lang_korean, windowmode_windowed, 2, 2, screen_shape_square, screen_shape_square, true, true, 43, true, true};
+    progress = {.level_id = 30, .chara_id = 7, .crtmode_unlocked = true, .cleared_saved = true, .overall_maxchain = 61, .totalchain = 12345, .totalchain_achievement = true, .maxstar = {1, 2, 3, 4, 5, 0}, .maxstar_total = 15, .defeat_num = 29};
+    progress.boss_progress[30] = progress.palette_progress[43] = progress.character_progress[7] = true;
+    progress.resultdata_maxchain[30] = 0;
+    progress.resultdata_time[30] = 41234.5;
+    const auto saved = std::pair(settings, progress);
+    save_game();
+
+    restart();
+    EXPECT_TRUE(std::pair(settings, progress) == saved);
+    EXPECT_EQ(save_state.save_data_version_local, 1);
+}
+
+TEST_F(Save, MobileForgetsTheCrtChoice) {
+    start_with_local(seal_save_map(R"({"crt_enabled":1,"crtmode_unlocked":1})"), {.os = os_kind_ios});
+    EXPECT_FALSE(settings.crt_enabled || settings.crt_enabled_saved);
+}
+
+TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {
+    const std::string deep(200'000, '[');
+    const std::pair<std::string_view, bool> copies[] = {
+        {R"({"save_data_version":6,"totalchain":2})", true},
+        {R"({"save_data_version":5.0,"totalchain":2.0})", true},
+        {R"({"save_data_version":4,"totalchain":2})", false},
+        {R"({"totalchain":2})", false},
+        {R"({"save_data_version":"9","totalchain":2})", false},
+        {R"({"save_data_version":1e300,"totalchain":2})", false},
+        {R"({"save_data_version":9,"totalchain":2)", false},
+        {R"(["save_data_version"])", false},
+        {"\xFF\xFE\x01", false},
+        {"9", false},
+        {"", false},
+        {deep, false},
+    };
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        for (const auto& [cloud, wins] : copies) {
+            SCOPED_TRACE(cloud.substr(0, 60));
+            start_with_copies({.os = os}, R"({"save_data_version":5,"totalchain":1,"defeat_num":1})", cloud);
+            EXPECT_EQ(progress.totalchain, wins ? 2 : 1);
+            EXPECT_EQ(progress.defeat_num, wins ? 0 : 1) << "the copies must not be merged";
+        }
+    }
+}
+
+TEST_F(Save, ACloudThatCannotBeReachedLeavesTheLocalCopy) {
+    const HarnessOptions cases[] = {
+        {.os = os_kind_linux},
+        {.os = os_kind_ios},
+        {.os = os_kind_windows, .services = {.steam_cloud_enabled = false}},
+        {.os = os_kind_windows, .services = {.answer_frames = 700}},
+        {.os = os_kind_android, .online = false},
+        {.os = os_kind_android, .services = {.failing = true}},
+    };
+    for (const HarnessOptions& options : cases) {
+        start_with_copies(options, R"({"totalchain":1})", R"({"save_data_version":9,"totalchain":2})");
+        EXPECT_EQ(progress.totalchain, 1) << &options - cases;
+    }
+}
+
+TEST_F(Save, ANewDeviceGetsWhatTheOldOneUploaded) {
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        restart({.os = os});
+        progress.totalchain = 100 + os;
+        save_game();
+        EXPECT_FALSE(file_exists(save_path(cloud_save_file)));
+
+        delete_file(local);
+        restart({.os = os});
+        EXPECT_EQ(progress.totalchain, 100 + os);
+    }
+}
+
+TEST_F(Save, ABadValueTakesItsDefaultAndTheRestLoads) {
+    const Progress expected{.totalchain = 7};
+    for (const char* key : {"level_id", "chara_id", "lang", "screen_pixel_size", "screen_shape_type", "windowmode", "palette_pos", "option_music", "crt_enabled", "boss_progress", "resultdata_maxchain"}) {
+        for (const char* value : {"99", "-1", "1e9", "1.5", "1e999", "NaN", "-Infinity", "\"2\"", "null", "true", "{}", "[-7,0.5,[1],1e30]"}) {
+            const std::string map = fmt::format(R"({{"{}":{},"totalchain":7}})", key, value);
+            start_with_local(seal_save_map(map));
+            EXPECT_TRUE(progress == expected && settings == Settings{}) << map;
+        }
+    }
+}
+
+TEST_F(Save, ListsOfTheWrongLengthLoadAsFarAsTheyGo) {
+    start_with_local(seal_save_map(R"({"resultdata_maxchain":[3,"x",4],"character_progress":[1,0,0,0,0,0,0,1,1,1]})"));
+    Progress expected;
+    expected.resultdata_maxchain[0] = 3;
+    expected.resultdata_maxchain[2] = 4;
+    expected.character_progress[7] = true;
+    EXPECT_TRUE(progress == expected);
+}
+
+TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
+    const std::string sound = seal_save_map(R"({"totalchain":7})");
+    std::vector<std::string> damaged{sound + "x", seal_save_map("[7]")};
+    for (std::size_t i = 0; i < sound.size(); ++i) {
+        damaged.push_back(sound.substr(0, i));
+        damaged.emplace_back(sound)[i] ^= 1;
+    }
+    for (const std::string& file : damaged) {
+        start_with_local(file);
+        EXPECT_EQ(progress.totalchain, 0) << file;
+        EXPECT_TRUE(unseal_save_map(read_file(local).value()));
+    }
+    for (std::size_t i = 0; i < damaged.size(); ++i) {
+        EXPECT_EQ(read_file(fmt::format("{}.damaged-{}", local.string(), i + 1)), damaged[i]);
+    }
+}
+
+TEST_F(Save, AWriteThatFailsHalfWayLeavesTheOldSave) {
+    start_with_local(seal_save_map(R"({"totalchain":7})"));
+    progress.totalchain = 8;
+
+    rlimit usual{};
+    getrlimit(RLIMIT_FSIZE, &usual);
+    const rlimit full_disk{100, usual.rlim_max};
+    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &full_disk);
+    save_game();
+    setrlimit(RLIMIT_FSIZE, &usual);
+    std::signal(SIGXFSZ, handler);
+
+    EXPECT_TRUE(game->logged("Save: failed"));
+    EXPECT_FALSE(file_exists(local.string() + ".tmp"));
+    restart();
+    EXPECT_EQ(progress.totalchain, 7);
+}
+
+}  // namespace
