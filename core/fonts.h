@@ -18,6 +18,9 @@ extern const SpriteFont fo_vokex;
 // For texts at the window's resolution.
 ScreenFont font_nopixel(Language lang);
 
+// The pixel font has this many dots to a game pixel each way, as the CRT has. With fewer, kanji would clot.
+constexpr double pixel_font_dots = 2;
+
 // For the same texts in CRT mode, and the factor on their size there.
 ScreenFont font_pixel(Language lang);
 double font_pixel_ratio(Language lang);

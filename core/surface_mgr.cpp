@@ -85,7 +85,6 @@ void game_surface_mgr::draw_end() {
     if (settings.screen_shape_type != screen_shape_vertical || settings.windowmode == windowmode_fullscreen) {
         draw_side_background();
     }
-    if (settings.crt_enabled && has_pixel_font(settings.lang) && field_uncovered()) list_nopixel_text.draw_pixelated();
 }
 
 // The copy goes to the view's resting corner, so the world shakes twice as far as its surroundings.
@@ -121,12 +120,19 @@ void game_surface_mgr::draw_gui_end() {
     list_nopixel_text.clear();
 }
 
+// The frame, enlarged to the resolution that its texts need, with the texts on it.
 Surface game_surface_mgr::crt_source() {
-    if (has_pixel_font(settings.lang)) return application_surface();
-
-    surfacePPTemp0 = resized(surfacePPTemp0, screen.gui_size);
+    const bool pixelated = has_pixel_font(settings.lang);
+    const Vec size = world_picture_size() * (pixelated ? pixel_font_dots : settings.screen_pixel_size);
+    surfacePPTemp0 = resized(surfacePPTemp0, size);
     const DrawTo enlarged(surfacePPTemp0);
-    draw_surface(application_surface(), {}, world_picture_size() * settings.screen_pixel_size);
-    if (field_uncovered()) list_nopixel_text.draw_smooth(font_pixel_ratio(settings.lang));
+    draw_surface(application_surface(), {}, size);
+    if (!field_uncovered()) return surfacePPTemp0;
+
+    if (pixelated) {
+        list_nopixel_text.draw_pixelated();
+    } else {
+        list_nopixel_text.draw_smooth(font_pixel_ratio(settings.lang));
+    }
     return surfacePPTemp0;
 }

@@ -57,8 +57,8 @@ void TextQueue::draw_pixelated() const {
     static std::string capitals;  // kept for its storage
     for (const Entry& entry : visible_entries()) {
         capitalise(capitals = text_of(entry));
-        draw_text(font_pixel(settings.lang), capitals, {std::floor(entry.at.x), std::floor(entry.at.y)},
-                  styled(entry.style, font_pixel_ratio(settings.lang) / 2));
+        const Vec in_view = Vec{std::floor(entry.at.x), std::floor(entry.at.y)} - screen.view_corner;
+        draw_text(font_pixel(settings.lang), capitals, in_view * pixel_font_dots, styled(entry.style, 1));
     }
 }
 

@@ -30,7 +30,7 @@ public:
 
     // At the window's resolution, with the sizes multiplied by `factor`.
     void draw_smooth(double factor) const;
-    // Into the room, in capitals of the pixel font.
+    // In capitals of the pixel font, onto a picture of the view enlarged by `pixel_font_dots`.
     void draw_pixelated() const;
 
 private:

@@ -15,7 +15,8 @@ namespace {
 TEST(Clock, TheStepIsRoundedToTenthsWithHalvesToEven) {
     const struct {
         double frames, time_mod, step;
-    } cases[] = {{1, 1, 1}, {2, 1, 2}, {1.04, 1, 1}, {1.06, 1, 1.1}, {1, 0, 0}, {1, 0.05, 0}, {1.02, 0.05, 0.1}, {1, 0.25, 0.2}, {1, 0.75, 0.8}};
+    } cases[] = {{1, 1, 1},    {2, 1, 2},         {1.04, 1, 1},   {1.06, 1, 1.1}, {1, 0, 0},
+                 {1, 0.05, 0}, {1.02, 0.05, 0.1}, {1, 0.25, 0.2}, {1, 0.75, 0.8}};
     for (const auto& [frames, time_mod, step] : cases) {
         Clock clock{.time_mod = time_mod};
         clock.advance(frames / 60);
@@ -74,7 +75,11 @@ TEST_F(Frame, ADiagonalIsMostlySideways) {
     const struct {
         Vec stick;
         bool right, down;
-    } cases[] = {{{0.6, 0.6}, true, false}, {{0.3, 0.5}, true, true}, {{0.1, 0.9}, false, true}, {{0.5, 0.9}, false, false}, {{0.2, 0.4}, false, false}};
+    } cases[] = {{{0.6, 0.6}, true, false},
+                 {{0.3, 0.5}, true, true},
+                 {{0.1, 0.9}, false, true},
+                 {{0.5, 0.9}, false, false},
+                 {{0.2, 0.4}, false, false}};
     for (const auto& [stick, right, down] : cases) {
         push_stick(stick);
         EXPECT_EQ(std::pair(input.is_dpad_right, input.is_dpad_down), std::pair(right, down)) << stick.x;
@@ -130,7 +135,8 @@ TEST_F(Frame, AWipeTakesSixteenDrawsEvenWhilePausedAndAcrossASwitchToTheCrt) {
     auto& wipe = spawn<hud_pixel_fade>({}, layer::fade);
     game.run();
     game_clock.time_mod = 0;
-    for (auto [slide, end] : {std::pair(pixel_fade_revealing, pixel_fade_shown), {pixel_fade_covering, pixel_fade_covered}}) {
+    for (auto [slide, end] :
+         {std::pair(pixel_fade_revealing, pixel_fade_shown), {pixel_fade_covering, pixel_fade_covered}}) {
         wipe.state = slide;
         game.run(7);
         settings.crt_enabled = !settings.crt_enabled;

@@ -13,7 +13,8 @@
 
 namespace {
 
-constexpr Color swatches[] = {key_color_base, key_color_dark, key_color_prim, key_color_scnd, key_color_drkr, key_color_back};
+constexpr Color swatches[] = {key_color_base, key_color_dark, key_color_prim,
+                              key_color_scnd, key_color_drkr, key_color_back};
 
 // A stripe of each key colour, reaching beyond the field on both sides.
 class TestCard : public Instance {
@@ -32,7 +33,8 @@ TEST(Picture, KeyColoursAreReplacedExactlyAndOnlyTheFieldShows) {
     spawn<TestCard>({}, layer::surface);
     settings.screen_pixel_size = 1;
 
-    for (auto [shape, index] : {std::pair(screen_shape_horizontal, 39), {screen_shape_square, 35}, {screen_shape_vertical, 37}}) {
+    for (auto [shape, index] :
+         {std::pair(screen_shape_horizontal, 39), {screen_shape_square, 35}, {screen_shape_vertical, 37}}) {
         settings.screen_shape_type = shape;
         settings.palette_pos = index;
         change_window_size();
@@ -45,7 +47,8 @@ TEST(Picture, KeyColoursAreReplacedExactlyAndOnlyTheFieldShows) {
             return picture.at(static_cast<int>(at.x), static_cast<int>(at.y));
         };
         const Palette& palette = palette_list[index];
-        for (double y = 0; Color color : {palette.base, palette.dark, palette.prim, palette.scnd, palette.drkr, palette.back}) {
+        for (double y = 0;
+             Color color : {palette.base, palette.dark, palette.prim, palette.scnd, palette.drkr, palette.back}) {
             EXPECT_TRUE(pixel({0, y}) == color && pixel({143, y + 9}) == color) << palette.name << " at " << y;
             if (shape != screen_shape_vertical) {
                 EXPECT_TRUE(pixel({-1, y}) == palette.back && pixel({144, y}) == palette.back) << palette.name;
@@ -53,6 +56,25 @@ TEST(Picture, KeyColoursAreReplacedExactlyAndOnlyTheFieldShows) {
             y += 10;
         }
     }
+}
+
+TEST(Picture, SteamGetsTheScreenshotThatItAsksFor) {
+    Harness game({.os = os_kind_windows, .render = true});
+    game.boot();
+    game.stand_ins().steam.press_screenshot_key();
+    game.run(3);
+    EXPECT_TRUE(game.logged(".png, 1440 x 810"));
+}
+
+TEST(Picture, WithoutTheCrtShadersTheGameSaysSoAndEnds) {
+    struct : HeadlessDisplay {
+        bool compiles(Shader) override { return false; }
+    } old_card;
+    Harness game;
+    host.display = &old_card;
+    game.boot();
+    EXPECT_TRUE(game.logged("failed to compile the shaders"));
+    EXPECT_TRUE(quit_requested());
 }
 
 class Menu : public PauseMenu {

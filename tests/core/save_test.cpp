@@ -46,15 +46,26 @@ TEST_F(Save, EverythingComesBackInTheNextRun) {
     restart();
     EXPECT_EQ(save_map_version(unseal_save_map(read_file(local).value()).value()), 0);
 
-    settings = {9, 0, lang_korean, windowmode_windowed, 2, 2, screen_shape_square, screen_shape_square, true, true, 43, true, true};
-    progress = {.level_id = 30, .chara_id = 7, .crtmode_unlocked = true, .cleared_saved = true, .overall_maxchain = 61, .totalchain = 12345, .totalchain_achievement = true, .maxstar = {1, 2, 3, 4, 5, 0}, .maxstar_total = 15, .defeat_num = 29};
+    settings = {9,  0,    lang_korean, windowmode_windowed, 2, 2, screen_shape_square, screen_shape_square, true, true,
+                43, true, true};
+    progress = {.level_id = 30,
+                .chara_id = 7,
+                .crtmode_unlocked = true,
+                .cleared_saved = true,
+                .overall_maxchain = 61,
+                .totalchain = 12345,
+                .totalchain_achievement = true,
+                .maxstar = {1, 2, 3, 4, 5, 0},
+                .maxstar_total = 15,
+                .defeat_num = 29};
     progress.boss_progress[30] = progress.palette_progress[43] = progress.character_progress[7] = true;
     progress.resultdata_maxchain[30] = 0;
     progress.resultdata_time[30] = 41234.5;
     const auto saved = std::pair(settings, progress);
     save_game();
 
-    restart();
+    launch();
+    load_game({});  // not by booting, since the title puts the first character back
     EXPECT_TRUE(std::pair(settings, progress) == saved);
     EXPECT_EQ(save_state.save_data_version_local, 1);
 }
@@ -120,8 +131,10 @@ TEST_F(Save, ANewDeviceGetsWhatTheOldOneUploaded) {
 
 TEST_F(Save, ABadValueTakesItsDefaultAndTheRestLoads) {
     const Progress expected{.totalchain = 7};
-    for (const char* key : {"level_id", "chara_id", "lang", "screen_pixel_size", "screen_shape_type", "windowmode", "palette_pos", "option_music", "crt_enabled", "boss_progress", "resultdata_maxchain"}) {
-        for (const char* value : {"99", "-1", "1e9", "1.5", "1e999", "NaN", "-Infinity", "\"2\"", "null", "true", "{}", "[-7,0.5,[1],1e30]"}) {
+    for (const char* key : {"level_id", "chara_id", "lang", "screen_pixel_size", "screen_shape_type", "windowmode",
+                            "palette_pos", "option_music", "crt_enabled", "boss_progress", "resultdata_maxchain"}) {
+        for (const char* value : {"99", "-1", "1e9", "1.5", "1e999", "NaN", "-Infinity", "\"2\"", "null", "true", "{}",
+                                  "[-7,0.5,[1],1e30]"}) {
             const std::string map = fmt::format(R"({{"{}":{},"totalchain":7}})", key, value);
             start_with_local(seal_save_map(map));
             EXPECT_TRUE(progress == expected && settings == Settings{}) << map;

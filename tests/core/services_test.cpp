@@ -40,9 +40,13 @@ TEST(StartUp, EveryPlatformReachesTheTitleHoweverItsServiceBehaves) {
 }
 
 TEST(StartUp, TheLanguageFollowsTheSystem) {
-    const std::tuple<const char*, const char*, Language> cases[] = {
-        {"ja", "JP", lang_japanese}, {"zh", "TW", lang_traditional_chinese}, {"zh", "HK", lang_simplified_chinese},
-        {"ko", "", lang_korean}, {"fr", "CA", lang_french}, {"es", "MX", lang_spanish}, {"de", "TW", lang_english}};
+    const std::tuple<const char*, const char*, Language> cases[] = {{"ja", "JP", lang_japanese},
+                                                                    {"zh", "TW", lang_traditional_chinese},
+                                                                    {"zh", "HK", lang_simplified_chinese},
+                                                                    {"ko", "", lang_korean},
+                                                                    {"fr", "CA", lang_french},
+                                                                    {"es", "MX", lang_spanish},
+                                                                    {"de", "TW", lang_english}};
     for (const auto& [language, region, expected] : cases) {
         const Harness game({.language = language, .region = region});
         EXPECT_EQ(settings.lang, expected) << language;

@@ -23,7 +23,9 @@ TEST(BossTable, EveryProgressIndexPaletteAndCharacterBelongsToOneLevel) {
 }
 
 TEST(SpriteFonts, HaveOnePictureForEachCharacter) {
-    for (const SpriteFont& font : {fo_zef_s, fo_zef_m, fo_zef_l, fo_velvetdrop_small, fo_velvetdrop_small_color, fo_velvetdrop_mid, fo_velvetdrop_mid_color, fo_velvetdrop_mid_outline, fo_velvetdrop, fo_velvetdrop_outline, fo_vokex}) {
+    for (const SpriteFont& font :
+         {fo_zef_s, fo_zef_m, fo_zef_l, fo_velvetdrop_small, fo_velvetdrop_small_color, fo_velvetdrop_mid,
+          fo_velvetdrop_mid_color, fo_velvetdrop_mid_outline, fo_velvetdrop, fo_velvetdrop_outline, fo_vokex}) {
         int characters = 0;
         for (std::string_view rest = font.characters; !rest.empty(); take_character(rest)) ++characters;
         EXPECT_EQ(characters, font.glyphs->frame_count()) << font.glyphs->name;
@@ -48,7 +50,8 @@ TEST(SpriteFonts, CanDrawEveryTextThatIsGivenToThem) {
         for (const char* key : {"palette title", "option title", "credit title"}) {
             expect_glyphs(fo_velvetdrop_small_color, text_pause(key, lang));
         }
-        for (const char* key : {"maxchain", "time", "levelunlock", "paletteunlock", "charaunlock", "gameover", "newunlock", "crtmodeunlocked", "gamecleared"}) {
+        for (const char* key : {"maxchain", "time", "levelunlock", "paletteunlock", "charaunlock", "gameover",
+                                "newunlock", "crtmodeunlocked", "gamecleared"}) {
             expect_glyphs(fo_velvetdrop_small_color, text_game(key, lang));
         }
     }
