@@ -1,0 +1,58 @@
+#include "bosses/medusa/medusa.h"
+
+#include <gtest/gtest.h>
+
+#include "bosses/medusa/statues.h"
+#include "tests/support/battle.h"
+
+namespace {
+
+constexpr int level = 27;
+
+int running_beams() {
+    int count = 0;
+    for (const Beam& beam : each<Beam>()) count += beam.active;
+    return count;
+}
+
+void break_a_final_statue(Battle& game) {
+    const Ref<o_medusa_summoned2> statue = *first<o_medusa_summoned2>();
+    statue->hp = 0;
+    ASSERT_TRUE(game.survive_until([&] { return !statue; }, 200));
+}
+
+TEST(Medusa, MiddlePhaseAlternatesAndTakesItsStatueAwayForFree) {
+    Battle game(level);
+    battle.boss_hp = 560;
+    ASSERT_TRUE(game.reach_state(medusa_state_statue_beams));
+    game.survive(2);
+    EXPECT_EQ(running_beams(), 11);
+    EXPECT_EQ(count_of<Statue>(), 1);
+
+    ASSERT_TRUE(game.reach_state(boss_state_chooser));
+    EXPECT_EQ(count_of<Statue>(), 0);
+    EXPECT_EQ(battle.boss_hp, 560);
+    game.survive_until([&] { return game.boss().state != boss_state_chooser; });
+    EXPECT_EQ(game.boss().state, medusa_state_fast_signal);
+}
+
+TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwentyButNeverHeal) {
+    const struct { double before_second, after_second; } cases[]{{72, 20}, {30, 14}, {10, 0}};
+
+    for (const auto& [before_second, after_second] : cases) {
+        Battle game(level);
+        battle.boss_hp = 160;
+        ASSERT_TRUE(game.reach_state(medusa_state_final));
+        game.survive(400);
+        EXPECT_EQ(running_beams(), 6);
+
+        break_a_final_statue(game);
+        EXPECT_EQ(battle.boss_hp, (160 - 16) / 2);
+        battle.boss_hp = before_second;
+        break_a_final_statue(game);
+        EXPECT_EQ(battle.boss_hp, after_second);
+        EXPECT_EQ(running_beams(), after_second > 0 ? 6 : 0);
+    }
+}
+
+}  // namespace
