@@ -1,0 +1,144 @@
+#include "bosses/hazel/bullets.h"
+
+#include "art/bosses/hazel.h"
+#include "art/particles.h"
+#include "combat/arena.h"
+#include "combat/damage_area.h"
+#include "core/camera.h"
+#include "core/easing.h"
+#include "core/layers.h"
+#include "core/palette_list.h"
+#include "engine/draw.h"
+#include "engine/random.h"
+
+namespace {
+
+constexpr double rest_y = 200;
+constexpr double bottom_y = 215;
+constexpr double move_duration = 30;
+
+constexpr double strike_life = 60;
+constexpr double trail_length_max = 120;
+constexpr double fuse_frames = 120;
+
+constexpr ParticleType part_hazel_bomb_spark{
+    .sprite = s_part_puff,
+    .size = {0.1, 0.15, -0.002},
+    .direction = {43, 47},
+    .speed = {1},
+    .life = {10, 20},
+    .color = key_color_scnd,
+};
+
+class o_hazel_damagearea1 : public Blast {};
+
+}  // namespace
+
+void DroppedBullet::create() {
+    o_projectile::create();
+    landed = bottomed = false;
+    count = move_progress = 0;
+}
+
+bool DroppedBullet::drop() {
+    if (landed) return false;
+
+    move_progress += time_delta();
+    landed = at_least(move_progress, 0.8 * move_duration);
+    const double sprung = landed ? rest_y : ease_out_elastic(move_progress, orig.y, rest_y - orig.y, move_duration);
+    y = std::clamp(sprung, 0.0, bottom_y);
+
+    if (bottomed || below(y, bottom_y)) return false;
+    bottomed = true;
+    return true;
+}
+
+void DroppedBullet::meet_wall(o_wall& wall) {
+    if (!wall.is_floor()) o_projectile::meet_wall(wall);
+}
+
+void o_hazel_projectile1::create() {
+    DroppedBullet::create();
+    wear(s_hazel_projectile1, s_hazel_projectile1_friend);
+    // A heart keeps the shaft's tall mask, or it would lie in the floor below the player's reach.
+    mask = &s_hazel_projectile1->mask;
+    damage_rate = 7;
+    trail_length = 0;
+}
+
+void o_hazel_projectile1::step() {
+    if (drop()) shake.shakey = 8;
+    count += time_delta();
+    if (at_least(count, strike_life)) projectile_destroy();
+}
+
+void o_hazel_projectile1::draw() {
+    if (trail_length > 0) {
+        const Vec tail{std::floor(x), std::floor(y) - 32};
+        draw_rectangle(tail + Vec{-1, -trail_length}, tail + Vec{1, 0}, key_color_dark);
+    }
+    if (bottomed) {
+        trail_length -= 20;
+    } else if (trail_length < trail_length_max) {
+        trail_length += 40;
+    }
+    o_projectile::draw();
+}
+
+void o_hazel_projectile2::create() {
+    o_projectile::create();
+    wear(s_hazel_projectile2, s_hazel_projectile2_friend);
+    move_speed = 4.5;
+    damage_rate = 2;
+    angle_to_dir = true;
+    roll_friend();
+}
+
+void o_hazel_projectile3::create() {
+    DroppedBullet::create();
+    wear(s_hazel_projectile3);
+    damage_rate = 4;
+    returnable = returnable_pass;
+    blow_count = {};
+}
+
+void o_hazel_projectile3::step() {
+    // Otherwise it would tremble, and pile up sparks, behind the pause menu.
+    if (time_delta() == 0) return;
+
+    if (landed) {
+        tick();
+    } else if (drop()) {
+        shake.shakey += 8;
+    }
+    emit(part_sys_effects, part_hazel_bomb_spark, {x + 8, y - 12});
+    count += time_delta();
+    if (at_least(count, fuse_frames)) burst();
+}
+
+// Pulses, and trembles until the last fifth of the fuse.
+void o_hazel_projectile3::tick() {
+    if (at_most(count - time_delta(), 0.8 * fuse_frames)) x = orig.x + rng.whole(-1, 1);
+
+    if (blow_count.every(20)) {
+        set_scale(1.2);
+    } else if (above(xscale, 1)) {
+        set_scale(xscale - 0.01 * time_delta());
+    }
+}
+
+void o_hazel_projectile3::burst() {
+    spawn<o_hazel_damagearea1>({x, y - 8}, layer::effects);
+    projectile_destroy();
+    shake.shakey += 8;
+    hit_stop(0.2, 2);
+}
+
+void o_hazel_projectile4::create() {
+    o_projectile::create();
+    wear(s_hazel_projectile4, s_hazel_projectile2_friend);
+    move_speed = 3;
+    damage_rate = 4;
+    unit_vector = straight_down;
+    facing = 270;
+}
