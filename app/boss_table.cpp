@@ -31,10 +31,15 @@
 #include "art/bosses/xiaolongbros.h"
 #include "art/bosses/zinovia.h"
 #include "art/combat.h"
+#include "bosses/beamer/beamer.h"
 #include "bosses/capcup/capcup.h"
+#include "bosses/chest/chest.h"
 #include "bosses/devil/devil.h"
+#include "bosses/fontaine/fontaine.h"
+#include "bosses/hazel/hazel.h"
 #include "bosses/kevin/kevin.h"
 #include "bosses/knight/knight.h"
+#include "bosses/medusa/medusa.h"
 #include "bosses/puffer/puffer.h"
 #include "bosses/slimeguard/slimeguard_first.h"
 #include "bosses/spectralspy/spectralspy.h"
@@ -76,18 +81,18 @@ constexpr std::array<Row, level_count + 1> rows{{
     // Floor 4
     {{}, {s_invaders_portrait, s_invaders_pattern, s_tile}},
     {{}, {s_alchemist_portrait, s_alchemist_pattern, s_tile}},
-    {{}, {s_chest_portrait, s_chest_pattern, s_tile}},
-    {{}, {s_fontaine_portrait, s_fontaine_pattern, s_fontaine_tile}},
-    {{}, {s_hazel_portrait, s_hazel_pattern, s_tile}},
+    {kind<o_chest>, {s_chest_portrait, s_chest_pattern, s_tile}},
+    {kind<o_fontaine>, {s_fontaine_portrait, s_fontaine_pattern, s_fontaine_tile}},
+    {kind<o_hazel>, {s_hazel_portrait, s_hazel_pattern, s_tile}},
     // Floor 5
-    {{}, {s_beamer_portrait, s_beamer_pattern, s_tile}},
+    {kind<o_beamer>, {s_beamer_portrait, s_beamer_pattern, s_tile}},
     {{}, {s_fastfoods_portrait, s_fastfoods_pattern, s_tile}},
     {{}, {s_cuesports_portrait, s_cuesports_pattern, s_tile}},
     {{}, {s_wallboss_portrait, s_wallboss_pattern, s_tile}},
     {{}, {s_blockman_portrait, s_blockman_pattern, s_tile}},
     // Floor 6
     {{}, {s_ufocat_portrait, s_ufocat_pattern, s_tile}},
-    {{}, {s_medusa_portrait, s_medusa_pattern, s_tile}},
+    {kind<o_medusa>, {s_medusa_portrait, s_medusa_pattern, s_tile}},
     {{}, {s_ditto_portrait, s_ditto_pattern, s_tile}},
     {{}, {s_shogun_portrait, s_shogun_pattern, s_tile}},
     {{}, {s_darkalex_portrait, s_darkalex_pattern, s_tile}},
