@@ -74,7 +74,9 @@ struct Channel {
     ALuint source = make_stereo_source();
     Voice voice;  // none while the channel is free
     int priority = 0;
+    int sound = 0;
     GainRamp gain;
+    double crowd_gain = 1;
     bool started = false;
 };
 
@@ -105,7 +107,7 @@ public:
         alSourceStop(channel->source);
         alSourcei(channel->source, AL_BUFFER, static_cast<ALint>(buffers_[sound.index]));
         alSourcef(channel->source, AL_PITCH, 1);
-        *channel = {channel->source, next_voice(), priority};
+        *channel = {channel->source, next_voice(), priority, sound.index};
         return channel->voice;
     }
 
@@ -193,7 +195,18 @@ private:
         effects_loaded_ = true;
     }
 
+    // Copies of a sound that start together are in phase, and a shower of them would add up to a bang. However many
+    // there are, they come to no more than two.
+    double crowd_gain(int sound) const {
+        const auto copies = std::ranges::count_if(
+            channels_, [&](const Channel& other) { return other.voice && !other.started && other.sound == sound; });
+        return std::min(1.0, 2.0 / static_cast<double>(copies));
+    }
+
     void update_effects(double seconds) {
+        for (Channel& channel : channels_) {
+            if (channel.voice && !channel.started) channel.crowd_gain = crowd_gain(channel.sound);
+        }
         effects_gain_.advance(seconds);
         std::array<ALuint, effect_voices> starting{};
         ALsizei count = 0;
@@ -201,7 +214,8 @@ private:
             if (channel.voice && channel.started && !is_sounding(channel.source)) channel.voice = {};
             if (!channel.voice) continue;
             channel.gain.advance(seconds);
-            alSourcef(channel.source, AL_GAIN, static_cast<float>(channel.gain.value() * effects_gain_.value()));
+            const double gain = channel.gain.value() * channel.crowd_gain * effects_gain_.value();
+            alSourcef(channel.source, AL_GAIN, static_cast<float>(gain));
             if (!std::exchange(channel.started, true)) starting[count++] = channel.source;
         }
         // In one call, so that the two halves of a sound begin on the same sample.

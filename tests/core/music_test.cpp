@@ -178,6 +178,17 @@ TEST(Audio, AHighPriorityTakesTheVoiceOfTheLowest) {
     for (int i = 0; i < effect_voices; ++i) EXPECT_EQ(mixer().is_playing(voices[i]), i != 7);
 }
 
+TEST(Audio, CopiesOfASoundInOneFrameAreAtMostTwiceAsLoud) {
+    const double single = peak(record_effect(sd_boss_damage_3, 10));
+    for (int copies : {2, 12}) {
+        Studio studio;
+        studio.load_effects();
+        for (int i = 0; i < copies; ++i) play_sound(sd_boss_damage_3, 77);
+        studio.run(0.2);
+        EXPECT_NEAR(peak(studio.tape) / single, 2, 0.01);
+    }
+}
+
 TEST(Audio, AnOctaveUpTakesHalfTheTime) {
     const auto length = [](double pitch) { return static_cast<double>(record_effect(sd_break, 10, pitch).size()); };
     EXPECT_NEAR(length(2) / length(1), 0.5, 0.03);
