@@ -1,0 +1,119 @@
+#include "core/fonts.h"
+#include "core/settings.h"
+#include "core/window.h"
+#include "engine/draw_list.h"
+#include "flow/menu/credits.h"
+#include "tests/flow/menu_player.h"
+
+namespace {
+
+// A piece of lettering on one row, in room pixels.
+struct Span {
+    std::string text;
+    double left, right, y;
+};
+
+// The last frame's labels, and the glyphs of its small sprite font.
+struct Lettering {
+    std::vector<Span> labels, glyphs;
+
+    Lettering() {
+        for (const DrawCommand& command : draw_list.commands) {
+            if (const auto* text = std::get_if<TextDraw>(&command)) add(*text);
+            if (const auto* sprite = std::get_if<SpriteDraw>(&command)) add(*sprite);
+        }
+    }
+
+    void add(const TextDraw& draw) {
+        const std::string text = draw_list.characters.substr(draw.start, draw.length);
+        const double width = text_width(draw.font, text) * draw.style.xscale;
+        const double left = draw.at.x - (draw.style.halign == HAlign::center ? width / 2 : 0);
+        labels.push_back({text, left, left + width, draw.at.y});
+    }
+
+    void add(const SpriteDraw& draw) {
+        const auto frames = fo_velvetdrop_small.glyphs->frames;
+        if (std::ranges::none_of(frames, [&](const SpriteFrame& frame) { return &frame == draw.picture; })) return;
+        const double left = draw.x + draw.left;
+        glyphs.push_back({"a glyph", left, left + draw.picture->width, draw.y + 4});
+    }
+};
+
+void expect_tidy(double margin) {
+    const Lettering seen;
+    EXPECT_FALSE(seen.labels.empty());
+    for (const auto* spans : {&seen.labels, &seen.glyphs}) {
+        for (const Span& span : *spans) {
+            EXPECT_GE(span.left, margin) << span.text;
+            EXPECT_LE(span.right, level_width - margin) << span.text << " at y " << span.y;
+        }
+    }
+    for (const Span& label : seen.labels) {
+        EXPECT_GT(label.right, label.left) << "an empty label at y " << label.y;
+        for (const Span& glyph : seen.glyphs) {
+            const bool same_row = std::abs(glyph.y - label.y) < 5;
+            EXPECT_FALSE(same_row && glyph.left < label.right && label.left < glyph.right) << label.text;
+        }
+    }
+}
+
+void check_pages(MenuPlayer& player) {
+    constexpr double board_rim = 14;
+    player.run();
+    expect_tidy(board_rim);
+
+    player.choose(pause_item_option);
+    player.choose(option_item_language);
+    for (int row = 0; row <= language_count; ++row, player.move(1)) expect_tidy(0);
+    player.move(-language_count);
+    player.confirm();
+    expect_tidy(0);
+    player.choose(option_item_back);
+}
+
+// At one window pixel to a room pixel and with no margin round the field, every text is drawn in room coordinates.
+TEST(MenuLayout, EveryPageFitsTheFieldInEveryLanguageWithAndWithoutTheCrt) {
+    for (const OsKind os : {os_kind_linux, os_kind_android}) {
+        MenuPlayer player({.os = os, .display_size = {level_width, level_height}, .render = true});
+        progress.crtmode_unlocked = true;
+        player.menu().option_page = {};
+        settings.screen_shape_type = screen_shape_vertical;
+        settings.screen_pixel_size = 1;
+        for (const bool crt : {false, true}) {
+            for (int lang = 0; lang < language_count; ++lang) {
+                SCOPED_TRACE(testing::Message() << "system " << os << ", language " << lang << ", CRT " << crt);
+                settings.lang = static_cast<Language>(lang);
+                settings.crt_enabled = crt;
+                change_window_size();
+                check_pages(player);
+            }
+        }
+    }
+}
+
+void expect_fits(const SpriteFont& font, std::string_view text, double room) {
+    EXPECT_TRUE(can_draw(font, text)) << text;
+    EXPECT_LE(text_width(font, text), room) << text;
+}
+
+TEST(MenuLayout, SpriteFontTextsHaveTheirGlyphsAndFitTheirPanels) {
+    constexpr double panel_inside = 132;
+    constexpr double title_inside = 130;
+    for (int lang = 0; lang < language_count; ++lang) {
+        for (const char* key : {"levelunlock", "paletteunlock", "charaunlock", "newunlock", "gamecleared"}) {
+            expect_fits(fo_velvetdrop_small_color, '-' + std::string(text_game(key, lang)) + '-', title_inside);
+        }
+        for (const char* key : {"palette title", "option title", "credit title", "horizontal", "vertical", "square"}) {
+            expect_fits(fo_velvetdrop_small, text_pause(key, lang), panel_inside);
+        }
+        for (const CharacterData& character : character_data) {
+            expect_fits(fo_velvetdrop_small, text_chara(character.name_key, lang), panel_inside);
+        }
+        expect_fits(fo_velvetdrop_small, text_game("crtmodeunlocked", lang), panel_inside);
+    }
+    for (const BossData& boss : boss_data) expect_fits(fo_velvetdrop_mid, boss.name, result_panel_size.x - 4);
+    for (const Palette& palette : palette_list) expect_fits(fo_velvetdrop_small, palette.name, 84);
+    expect_fits(fo_velvetdrop_small, credit_text, level_width);
+}
+
+}  // namespace
