@@ -39,6 +39,13 @@ void draw_record(std::string_view label, std::string_view value, Vec at) {
                     HAlign::left);
 }
 
+// How far to lower a portrait so that its painted part is centred: a tall boss has its origin well below its middle.
+double centring_drop(Sprite portrait) {
+    if (!portrait) return 0;
+    const SpriteFrame& picture = portrait->frames.front();
+    return portrait->origin_y - picture.offset_y - picture.height / 2;
+}
+
 void throw_stars(Vec from) {
     for (int i = 0; i < 5; ++i) {
         emit(part_sys_fade, part_spinstar_s, {from.x + fx_rng.whole(-3, 3), from.y + fx_rng.whole(-2, 2)});
@@ -135,7 +142,7 @@ void LevelPanel::hide_widgets() {
 void LevelPanel::draw() {
     const Vec corner = level_panel_corner + Vec{result_xoff, result_yoff2};
     result_flash_obj->move_to(corner + result_flash_offset);
-    boss_img_obj->move_to(corner + result_boss_offset);
+    boss_img_obj->move_to(corner + result_boss_offset + Vec{0, centring_drop(boss_img_obj->sprite)});
 
     const int level = progress.level_id;
     const bool unlocked = level_is_open(level);

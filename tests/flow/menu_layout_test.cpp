@@ -77,14 +77,15 @@ TEST(MenuLayout, EveryPageFitsTheFieldInEveryLanguageWithAndWithoutTheCrt) {
         MenuPlayer player({.os = os, .display_size = {level_width, level_height}, .render = true});
         progress.crtmode_unlocked = true;
         player.menu().option_page = {};
-        settings.screen_shape_type = screen_shape_vertical;
         settings.screen_pixel_size = 1;
         for (const bool crt : {false, true}) {
             for (int lang = 0; lang < language_count; ++lang) {
                 SCOPED_TRACE(testing::Message() << "system " << os << ", language " << lang << ", CRT " << crt);
                 settings.lang = static_cast<Language>(lang);
                 settings.crt_enabled = crt;
+                settings.screen_shape_type = screen_shape_vertical;
                 change_window_size();
+                settings.screen_shape_type = screen_shape_square;  // only for its name, which is the longest
                 check_pages(player);
             }
         }

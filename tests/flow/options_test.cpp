@@ -96,8 +96,10 @@ TEST(Options, TheCrtItemIsRefusedOn8bitAlone) {
     MenuPlayer player;
     progress.crtmode_unlocked = true;
     player.menu().offer_crt_mode();
-    for (const auto& [palette, before, after] :
-         {std::tuple{"8bit", false, false}, {"8bit crt", true, false}, {"gb-vivid", true, false}, {"slimy", false, true}}) {
+    for (const auto& [palette, before, after] : {std::tuple{"8bit", false, false},
+                                                 {"8bit crt", true, false},
+                                                 {"gb-vivid", true, false},
+                                                 {"slimy", false, true}}) {
         SCOPED_TRACE(palette);
         wear_palette(player, palette);
         EXPECT_EQ(settings.crt_enabled, before);
