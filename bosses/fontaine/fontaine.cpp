@@ -115,6 +115,12 @@ void for_each_dot(BulletPicture glyph, Vec top_middle, Action action) {
     }
 }
 
+void make_small_heart(o_projectile& dot) {
+    dot.create_heart();
+    dot.sprite = s_fontaine_heart;
+    dot.draw_outline = false;
+}
+
 // The whole word at once, centred on the field.
 void drop_word(std::string_view word, Ink ink, double top, Pool pool) {
     constexpr double letter_spacing = 32;
@@ -127,7 +133,7 @@ void drop_word(std::string_view word, Ink ink, double top, Pool pool) {
             dot.unit_vector = heading;
             dot.is_love = word == "love";
             if (ink == Ink::friends) dot.make_friend();
-            if (ink == Ink::hearts) dot.create_heart();
+            if (ink == Ink::hearts) make_small_heart(dot);
         });
         centre += letter_spacing;
     }
