@@ -19,6 +19,8 @@ class o_beamer : public Boss {
 public:
     void create() override;
     void step() override;
+    // His lid flies high, and would cover his name.
+    void move_to_results(Vec at) override { Boss::move_to_results(at + Vec{0, 13}); }
 
 private:
     Sprite get_state_data(int for_state) const override;
