@@ -26,9 +26,11 @@ struct Lettering {
 
     void add(const TextDraw& draw) {
         const std::string text = draw_list.characters.substr(draw.start, draw.length);
-        const double width = text_width(draw.font, text) * draw.style.xscale;
-        const double left = draw.at.x - (draw.style.halign == HAlign::center ? width / 2 : 0);
-        labels.push_back({text, left, left + width, draw.at.y});
+        const double shrink = draw.font.smooth ? 1 : 1 / pixel_font_dots;
+        const Vec at = draw.at * shrink;
+        const double width = text_width(draw.font, text) * draw.style.xscale * shrink;
+        const double left = at.x - (draw.style.halign == HAlign::center ? width / 2 : 0);
+        labels.push_back({text, left, left + width, at.y});
     }
 
     void add(const SpriteDraw& draw) {
