@@ -44,7 +44,7 @@ constexpr std::array<Lesson, tutorial_step_break_damage> lessons{{
 }};
 
 constexpr Vec panel_centre{level_width / 2, level_height / 2 - 30};
-constexpr Vec badge_offset{40, -19};  // on the top rim, clear of the longest lines
+constexpr Vec badge_offset{40, 22};  // on the bottom rim, clear of the boss and of the longest lines
 constexpr double picture_x = 28;
 constexpr double entry_drop = 20;
 constexpr double entry_length = 30;

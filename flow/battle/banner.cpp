@@ -50,11 +50,14 @@ void Banner::draw_letter(int index) {
     at.y += fx_rng.pick({-2, -1, 1, 2});
 
     const std::string_view word = kind == victory ? "Victory!" : "Gameover";
-    draw_text(fo_vokex, word.substr(index, 1), at,
+    const std::string_view letter = word.substr(index, 1);
+    at.x = std::max(at.x, text_width(fo_vokex, letter) / 2 + 1);  // the capital would reach off the field
+    draw_text(fo_vokex, letter, at,
               {.color = kind == victory ? key_color_prim : key_color_dark,
                .halign = HAlign::center,
                .valign = VAlign::middle,
-               .angle = name_angle});
+               .angle = name_angle,
+.outlined = true});
 }
 
 void Banner::land(double letter_x) const {

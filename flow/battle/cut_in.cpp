@@ -85,7 +85,7 @@ void TypedName::draw(double leaving) const {
     const std::string_view typed = first_letters(text, progress);
     const Vec at{std::lerp(rest.x, exit_x, leaving), rest.y + bounce + tremble(typed == text)};
     for_each_line(typed, [&](std::string_view line, Vec offset) {
-        draw_text(fo_vokex, line, at + offset, {.color = color, .angle = name_angle});
+        draw_text(fo_vokex, line, at + offset, {.color = color, .angle = name_angle, .outlined = true});
     });
 }
 
@@ -111,5 +111,5 @@ void CutIn::draw(double count) {
     character.draw(leaving);
     draw_text(fo_vokex, first_letters("vs", character.letters()),
               {52, centre_y + 10 + drop + tremble(above(character.letters(), 2))},
-              {.color = key_color_dark, .valign = VAlign::middle, .angle = name_angle});
+              {.color = key_color_dark, .valign = VAlign::middle, .angle = name_angle, .outlined = true});
 }

@@ -119,7 +119,7 @@ void draw_continue_countdown(double count) {
     constexpr Vec centre{level_width / 2, level_height / 2};
     const int number = first_number - static_cast<int>(first_number * count / continue_countdown_length + tolerance);
 
-    draw_sprite(s_tutorial_base, 0, centre);
+    draw_sprite(s_tutorial_base, 0, centre - Vec{0, 3});  // its middle lies below its origin
     draw_text(fo_velvetdrop, std::to_string(number), centre,
               {.color = key_color_prim, .halign = HAlign::center, .valign = VAlign::middle});
 }
