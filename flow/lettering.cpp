@@ -8,7 +8,9 @@ void draw_small_text(std::string_view text, Vec at, Color color, HAlign halign) 
 }
 
 void draw_raised_text(std::string_view text, Vec at, Color color, HAlign halign) {
-    draw_small_text(text, at, key_color_dark, halign);
+    // Kana's thin strokes would be doubled, not shaded.
+    const bool latin = std::ranges::none_of(text, [](char byte) { return byte & 0x80; });
+    if (latin) draw_small_text(text, at, key_color_dark, halign);
     draw_small_text(text, at - Vec{0, 2}, color, halign);
 }
 

@@ -14,8 +14,7 @@
 namespace {
 
 constexpr Vec level_label_offset{4, 6};
-constexpr Vec name_plate_offset{52, 27};
-constexpr Vec portrait_plate_offset{52, 18};
+constexpr Vec name_plate_offset{52, 18};  // clear of the tallest boss
 constexpr Vec first_star_offset{24, 101};
 constexpr double star_spacing = 28;
 constexpr double blink_length = 6;
@@ -25,17 +24,6 @@ constexpr double flash_rest = 120;
 double name_gap(std::string_view name, bool unlocked) {
     const double width = text_width(fo_velvetdrop_mid, name) + (unlocked ? 4 : 8);
     return width >= 79 ? 87 : width;
-}
-
-void draw_plate(Vec at, int frame, std::string_view name, bool unlocked) {
-    const double half_gap = name_gap(name, unlocked) / 2;
-    draw_sprite(s_result_bossframe, frame, at, {.color = key_color_dark});
-    draw_rectangle(at - Vec{half_gap, 4}, at + Vec{half_gap, 5}, key_color_base);
-
-    TextStyle style{.color = key_color_dark, .halign = HAlign::center, .valign = VAlign::middle};
-    draw_text(fo_velvetdrop_mid, name, at + Vec{0, unlocked ? 2.0 : 1.0}, style);
-    style.color = color_white;
-    if (unlocked) draw_text(fo_velvetdrop_mid_color, name, at, style);
 }
 
 }  // namespace
@@ -50,12 +38,16 @@ void draw_result_frame(Vec corner, int level) {
     draw_small_text(fmt::format("level-{}", level), corner + level_label_offset, key_color_dark, HAlign::left);
 }
 
-void draw_name_plate(Vec corner, std::string_view name) {
-    draw_plate(corner + name_plate_offset, 0, name, true);
-}
+void draw_name_plate(Vec corner, std::string_view name, bool unlocked) {
+    const Vec at = corner + name_plate_offset;
+    const double half_gap = name_gap(name, unlocked) / 2;
+    draw_sprite(s_result_bossframe, 0, at, {.color = key_color_dark});
+    draw_rectangle(at - Vec{half_gap, 4}, at + Vec{half_gap, 5}, key_color_base);
 
-void draw_portrait_plate(Vec corner, std::string_view name, bool unlocked) {
-    draw_plate(corner + portrait_plate_offset, 1, name, unlocked);
+    TextStyle style{.color = key_color_dark, .halign = HAlign::center, .valign = VAlign::middle};
+    draw_text(fo_velvetdrop_mid, name, at + Vec{0, unlocked ? 2.0 : 1.0}, style);
+    style.color = color_white;
+    if (unlocked) draw_text(fo_velvetdrop_mid_color, name, at, style);
 }
 
 void StarRow::draw_star(int index, Vec corner, bool earned) const {

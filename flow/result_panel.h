@@ -19,9 +19,7 @@ void draw_screen_title(std::string_view title);
 void draw_result_frame(Vec corner, int level);
 
 // The frame round the boss, with its name on the top line.
-void draw_name_plate(Vec corner, std::string_view name);
-// The same with the name higher up, clear of the tallest portrait.
-void draw_portrait_plate(Vec corner, std::string_view name, bool unlocked);
+void draw_name_plate(Vec corner, std::string_view name, bool unlocked = true);
 
 // Three stars that rock and blink.
 class StarRow {

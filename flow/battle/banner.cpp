@@ -57,7 +57,7 @@ void Banner::draw_letter(int index) {
                .halign = HAlign::center,
                .valign = VAlign::middle,
                .angle = name_angle,
-.outlined = true});
+               .outlined = true});
 }
 
 void Banner::land(double letter_x) const {

@@ -12,7 +12,7 @@
 #include "core/pause_menu.h"
 #include "core/settings.h"
 #include "engine/world.h"
-#include "flow/battle/panel.h"
+#include "flow/cover_field.h"
 
 namespace {
 

@@ -6,10 +6,9 @@
 #include "core/clock.h"
 #include "core/easing.h"
 #include "core/palette_list.h"
-#include "core/rooms.h"
 #include "core/settings.h"
 #include "core/texts.h"
-#include "engine/draw.h"
+#include "flow/cover_field.h"
 #include "flow/lettering.h"
 #include "flow/records.h"
 #include "flow/result_panel.h"
@@ -30,11 +29,6 @@ void PanelRow::advance(double wait_step) {
 
 Vec PanelRow::offset() const {
     return {0, ease_out_quint(slid, range, -range, slide_length)};
-}
-
-void cover_field() {
-    constexpr Vec shake_margin{20, 20};
-    draw_rectangle(Vec{} - shake_margin, Vec{level_width, level_height} + shake_margin, key_color_base);
 }
 
 void draw_result_backdrop() {

@@ -17,7 +17,6 @@ struct PanelRow {
     Vec offset() const;
 };
 
-void cover_field();
 // An empty field under the heading "-result-".
 void draw_result_backdrop();
 

@@ -1,5 +1,3 @@
-#include <string>
-
 #include "combat/boss.h"
 #include "core/achievements.h"
 #include "core/battle_state.h"
@@ -7,6 +5,7 @@
 #include "core/platform.h"
 #include "core/service_ids.h"
 #include "flow/battle/victory.h"
+#include "flow/goals.h"
 #include "services/services.h"
 
 namespace {
@@ -21,10 +20,10 @@ enum : int { uniq_id_umbrella = 8, uniq_id_balloon = 16, uniq_id_chest = 22, uni
 void post_to_steam(SteamClient& steam, const Victory& victory, int floor) {
     const auto count_one = [&](std::string_view stat) { steam.set_stat(stat, steam.stat(stat) + 1); };
 
-    if (victory.first_clear) count_one("DEFEATNUM");
+    if (victory.first_clear) count_one(steam_stat_clears);
     if (victory.first_full_stars) {
-        count_one("TOTAL_MAXSTAR");
-        count_one("MAXSTAR_" + std::to_string(floor));
+        count_one(steam_stat_full_stars);
+        count_one(steam_stat_floor_stars(floor));
     }
     if (battle.maxchainthislevel > steam.stat("MAXCHAIN")) steam.set_stat("MAXCHAIN", battle.maxchainthislevel);
     if (progress.totalchain >= total_chain_goal) steam.unlock_achievement("ACV_TOTALCHAIN_2");
@@ -44,11 +43,11 @@ void post_to_play_games(PlayGames& games, const Victory& victory, int floor) {
 
 // Game Center keeps no counts, so they are in the save.
 void post_to_game_center(GameCenter& center, const Victory& victory, int floor) {
-    if (victory.first_clear && progress.defeat_num == level_count) center.report_achievement("ACV_DEFEATNUM");
+    if (victory.first_clear && progress.defeat_num == level_count) center.report_achievement(game_center_all_cleared);
     if (victory.first_full_stars) {
-        if (++progress.maxstar_total >= level_count) center.report_achievement("TOTAL_MAXSTAR");
+        if (++progress.maxstar_total >= level_count) center.report_achievement(game_center_all_stars);
         if (++progress.maxstar[floor - 1] >= levels_per_floor) {
-            center.report_achievement("ACV_MAXSTAR_" + std::to_string(floor));
+            center.report_achievement(game_center_floor_stars(floor));
         }
     }
     if (victory.best_chain_yet && battle.maxchainthislevel >= max_chain_goal)
@@ -79,7 +78,7 @@ void post_clean_fight() {
 }  // namespace
 
 void post_victory(const Victory& victory) {
-    if (!platform.is_mobile() && !steam_stats_ready()) return;
+    if (!service_takes_counts()) return;
 
     if (victory.first_clear) ++progress.defeat_num;
     const int floor = std::max(floor_of(progress.level_id), 1);

@@ -60,8 +60,9 @@ void BreakDisplay::draw_word(const SpriteFont& font, Vec first_letter, Wave wave
     for (int index = 0; index < std::ssize(word); ++index) {
         const Vec offset{wave.spacing * index,
                          wave.height * sin_deg(chainhigh_text_yoff_circ + wave.phase_step * index)};
-        draw_text(font, word.substr(index, 1), first_letter + offset,
-                  {.color = chainhigh_text_color, .halign = HAlign::center, .valign = VAlign::middle, .outlined = true});
+        draw_text(
+            font, word.substr(index, 1), first_letter + offset,
+            {.color = chainhigh_text_color, .halign = HAlign::center, .valign = VAlign::middle, .outlined = true});
     }
 }
 

@@ -7,13 +7,13 @@
 #include "core/input_flags.h"
 #include "core/layers.h"
 #include "core/music.h"
-#include "core/palette_list.h"
 #include "core/platform.h"
 #include "core/save.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/surface.h"
 #include "engine/world.h"
+#include "flow/cover_field.h"
 #include "flow/lettering.h"
 #include "flow/menu/page.h"
 #include "services/services.h"
@@ -21,7 +21,6 @@
 namespace {
 
 constexpr Vec resting_anchor{level_width / 2, 75};
-constexpr Vec backdrop_margin{20, 20};
 constexpr double touch_zone_top = 40;
 constexpr double touch_zone_bottom = 195;
 constexpr double fadeout_length = 35;
@@ -166,7 +165,7 @@ Vec game_pause_mgr::anchor() {
 
 void game_pause_mgr::draw() {
     if (!is_open()) return;
-    draw_rectangle(Vec{} - backdrop_margin, Vec{level_width, level_height} + backdrop_margin, key_color_base);
+    cover_field();
     if (!on_title()) {
         draw_sprite(s_pause_titleframe, 0, anchor());
         draw_heading("-pause-", anchor());

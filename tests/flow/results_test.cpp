@@ -1,3 +1,4 @@
+#include "combat/shield.h"
 #include "core/boss_data.h"
 #include "core/service_ids.h"
 #include "flow/menu/pause_menu.h"
@@ -103,6 +104,17 @@ TEST(Stats, NothingIsCountedWhileSteamIsNotRunning) {
     clear(game, 2, {20, 10});
     EXPECT_EQ(progress.defeat_num, 0);
     EXPECT_TRUE(level_has_result(2));
+}
+
+TEST(Stats, RainbrellaMustKeepAllFourShields) {
+    Harness game({.os = os_kind_windows});
+    for (const bool intact : {false, true}) {
+        start_fight(game, 7);
+        ASSERT_TRUE(game.run_until([] { return battle.boss_obj->shield_num == 4; }));
+        if (!intact) battle.boss_obj->list_shield.front()->destroy();
+        win(game);
+        EXPECT_EQ(game.stand_ins().steam.has_achievement("ACV_UMBRELLA"), intact);
+    }
 }
 
 TEST(Stats, OnlyACleanFightEarnsItsLevelsAchievement) {
