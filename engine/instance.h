@@ -140,6 +140,8 @@ private:
     void animate();
     void run_alarms();
 
+    // A first sieve for meetings: where the instance was as the phase began, or after its own last meeting.
+    Footprint footprint;
     mutable BoundsCache cache;
     std::uint64_t serial = 0;  // creation order; never reused, so it is also a handle's generation
     std::uint64_t joined_phase = 0;
@@ -162,6 +164,16 @@ public:
         Instance* instance = family.members[index++];
         last_serial = instance->serial;
         return instance;
+    }
+
+    // Skips the members whose footprint lies clear of the area.
+    Instance* next_near(Footprint area) {
+        if (version != family.version) find_place();
+        const auto& members = family.members;
+        const auto is_near = [area](const Instance* member) { return area.overlaps(member->footprint); };
+        index = std::find_if(members.begin() + static_cast<std::ptrdiff_t>(index), members.end(), is_near) -
+                members.begin();
+        return next();
     }
 
 private:
@@ -328,11 +340,11 @@ void Instance::meet(Handler&& handler) {
     const Family& family = family_of<T>();
     if (family.members.empty() || !in_this_phase()) return;
 
-    Bounds own = bounds();
-    for (FamilyCursor cursor(family); Instance* other = cursor.next();) {
-        if (!own.overlaps(other->bounds()) || other == this || !other->in_this_phase() || !touches(*other)) continue;
+    for (FamilyCursor cursor(family); Instance* other = cursor.next_near(footprint);) {
+        if (other == this || !other->in_this_phase() || !touches(*other)) continue;
         handler(static_cast<T&>(*other));
+        other->footprint = Footprint(other->bounds());
+        footprint = Footprint(bounds());
         if (!in_this_phase()) return;
-        own = bounds();
     }
 }

@@ -22,6 +22,11 @@ double sin_deg(double angle) {
 }
 
 Vec along(double angle, double length) {
+    // Spinning bullets ask for quarter turns all the time.
+    if (angle == 0) return {length, 0};
+    if (angle == 90) return {0, -length};
+    if (angle == 180) return {-length, 0};
+    if (angle == 270) return {0, length};
     return {cos_deg(angle) * length, -sin_deg(angle) * length};
 }
 

@@ -38,15 +38,29 @@ bool segment_enters_unit_circle(Vec from, Vec to) {
     return dot(nearest, nearest) < 1;
 }
 
-// Corner `index` of a shape's outline. An ellipse is taken as a polygon, which lies within 1 % of it.
+// An ellipse is taken as a polygon, which lies within 1 % of it.
 constexpr int ellipse_corners = 24;
+const auto unit_circle = [] {
+    std::array<Vec, ellipse_corners> corners;
+    for (int i = 0; i < ellipse_corners; ++i) corners[i] = along(i * 360.0 / ellipse_corners);
+    return corners;
+}();
+
 Vec corner(const Shape& shape, int index) {
     constexpr std::array<Vec, 4> square{{{1, 1}, {-1, 1}, {-1, -1}, {1, -1}}};
-    const Vec unit = shape.kind == MaskShape::box ? square[index % 4] : along(index * 360.0 / ellipse_corners);
+    const Vec unit = shape.kind == MaskShape::box ? square[index % 4] : unit_circle[index % ellipse_corners];
     return shape.centre + shape.half_x * unit.x + shape.half_y * unit.y;
 }
 
+bool is_circle(const Shape& shape) {
+    return shape.kind == MaskShape::ellipse &&
+           about_equal(dot(shape.half_x, shape.half_x), dot(shape.half_y, shape.half_y));
+}
+
 bool ellipse_overlaps(const Shape& ellipse, const Shape& other) {
+    if (is_circle(ellipse) && is_circle(other)) {
+        return distance(ellipse.centre, other.centre) < distance({}, ellipse.half_x) + distance({}, other.half_x);
+    }
     if (other.contains(ellipse.centre) || ellipse.contains(other.centre)) return true;
 
     const int corners = other.kind == MaskShape::box ? 4 : ellipse_corners;
@@ -62,7 +76,7 @@ bool ellipse_overlaps(const Shape& ellipse, const Shape& other) {
 }  // namespace
 
 Shape::Shape(const Mask& mask, Vec origin, double xscale, double yscale, double angle) : kind(mask.shape) {
-    const Vec right = angle == 0 ? Vec{1, 0} : along(angle);
+    const Vec right = along(angle);
     const Vec x_axis = right * xscale;
     const Vec y_axis = Vec{-right.y, right.x} * yscale;
     centre = origin + x_axis * ((mask.left + mask.right) / 2) + y_axis * ((mask.top + mask.bottom) / 2);

@@ -16,6 +16,23 @@ struct Bounds {
     constexpr Bounds moved(Vec by) const { return {left + by.x, top + by.y, right + by.x, bottom + by.y}; }
 };
 
+// The columns and rows of a coarse grid that a box reaches into. Boxes that overlap have footprints that do.
+class Footprint {
+public:
+    Footprint() = default;
+    explicit Footprint(const Bounds& box) : columns(span(box.left, box.right)), rows(span(box.top, box.bottom)) {}
+
+    bool overlaps(Footprint other) const { return std::min(columns & other.columns, rows & other.rows) != 0; }
+
+private:
+    // Cells are 8 pixels wide, and the outermost reach on for ever.
+    static int cell(double place) { return static_cast<int>(std::clamp(place / 8, 0.0, 31.0)); }
+    static std::uint32_t span(double low, double high) { return (~0U << cell(low)) & (~0U >> (31 - cell(high))); }
+
+    std::uint32_t columns = 0;
+    std::uint32_t rows = 0;
+};
+
 // A mask placed in the room: the image of a square or a circle under two half-axes.
 struct Shape {
     MaskShape kind = MaskShape::none;

@@ -207,10 +207,11 @@ void World::sort_for_drawing() {
     if (sorted_version == everything.version && std::ranges::all_of(draw_order, keeps_depth)) return;
 
     draw_order.clear();
-    for (Instance* instance : everything.members) draw_order.push_back({instance->depth, instance});
-    std::ranges::sort(draw_order, [](const DrawEntry& a, const DrawEntry& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.instance->serial < b.instance->serial;
-    });
+    // Nearly all are bullets of one depth, each of which moves only the few entries in front of them.
+    for (Instance* instance : everything.members) {
+        const auto place = std::ranges::upper_bound(draw_order, instance->depth, std::greater(), &DrawEntry::depth);
+        draw_order.insert(place, {instance->depth, instance});
+    }
     sorted_version = everything.version;
 }
 
@@ -241,6 +242,7 @@ void World::run_frame() {
     run_phase([&](Instance& instance) {
         if (is_outside_room(instance)) instance.outside_room();
     });
+    for (Instance* instance : family_of<Instance>().members) instance->footprint = Footprint(instance->bounds());
     run_phase(&Instance::meetings);
     run_phase(&Instance::end_step);
     run_phase(&Instance::animate);
