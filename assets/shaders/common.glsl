@@ -30,6 +30,7 @@ uniform sampler2D uTexNoise;
 
 // Three values from -0.5 to 0.5, different for each pixel and 30 times a second.
 vec3 grain() {
-    vec2 leap = floor(fract(floor(uTime * 30.0) * vec2(0.7549, 0.5698)) / uNoiseTexelSize);
-    return texture(uTexNoise, (gl_FragCoord.xy + leap) * uNoiseTexelSize).rgb - 0.5;
+    vec2 leap = fract(floor(uTime * 30.0) * vec2(0.7549, 0.5698));
+    vec2 place = fract(gl_FragCoord.xy * uNoiseTexelSize + leap);
+    return texelFetch(uTexNoise, ivec2(place * (1.0 / uNoiseTexelSize)), 0).rgb - 0.5;
 }

@@ -6,19 +6,21 @@ uniform float uBlurSize;           // the glow's width, in screen texels
 uniform float uBlurZoomIntensity;  // how far it streams outward from the centre
 uniform sampler2D uTexRainbow;
 
-// Four taps on a cross that noise turns and stretches, so that they blend into a halo rather than four ghosts.
-vec3 blurred(vec2 centre) {
-    vec2 arm = (vec2(0.3, 0.16) + 0.35 * grain().rg) * uBlurSize;
-    vec2 one = arm * uScreenTexelSize;
-    vec2 other = vec2(-arm.y, arm.x) * uScreenTexelSize;
-    return 0.25 * (texture(uPicture, centre + one).rgb + texture(uPicture, centre - one).rgb +
-                   texture(uPicture, centre + other).rgb + texture(uPicture, centre - other).rgb);
+// Unfiltered reads cost a software driver half as much, and the noise hides the difference.
+vec3 pixel(vec2 place, vec2 size) {
+    return texelFetch(uPicture, ivec2(clamp(place, 0.0, 0.9999) * size), 0).rgb;
 }
 
 void main() {
-    vec3 color = texture(uPicture, vTexCoord).rgb;
+    vec2 size = vec2(textureSize(uPicture, 0));
+    vec3 color = pixel(vTexCoord, size);
+
+    // Two opposite taps, which noise throws about so that they blend into a halo rather than two ghosts.
     vec2 fromCentre = vTexCoord - 0.5;
-    vec3 halo = blurred(vTexCoord - fromCentre * (0.05 * uBlurZoomIntensity));
+    vec2 centre = vTexCoord - fromCentre * (0.05 * uBlurZoomIntensity);
+    vec3 noise = grain();
+    vec2 arm = noise.rg * (0.6 + 0.4 * noise.b) * uBlurSize * uScreenTexelSize;
+    vec3 halo = 0.5 * (pixel(centre + arm, size) + pixel(centre - arm, size));
 
     vec3 rainbow = texture(uTexRainbow, vec2(dot(fromCentre, vec2(0.7, 0.4)) + 0.01 * uTime, 0.5)).rgb;
     vec3 glow = halo * halo * mix(vec3(1.0), 0.75 + 0.5 * rainbow, uGlowTintIntensity);
