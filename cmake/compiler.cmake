@@ -29,6 +29,7 @@ if(CMAKE_BUILD_TYPE STREQUAL "Sanitize")
     target_compile_options(sanitizers INTERFACE ${sanitize} -fno-omit-frame-pointer)
     target_compile_definitions(sanitizers INTERFACE _GLIBCXX_ASSERTIONS)
     target_link_options(sanitizers INTERFACE ${sanitize})
+    target_sources(sanitizers INTERFACE ${PROJECT_SOURCE_DIR}/cmake/keep_libraries_loaded.cpp)
 endif()
 
 # Sets `out` to every source file below `folder`.

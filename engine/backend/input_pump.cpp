@@ -33,7 +33,8 @@ public:
     void plug(int device_index) {
         if (find(SDL_JoystickGetDeviceInstanceID(device_index)) != plugged.end()) return;
         Controller controller(SDL_GameControllerOpen(device_index), SDL_GameControllerClose);
-        if (controller) plugged.push_back(std::move(controller));
+        if (!controller) return;
+        plugged.push_back(std::move(controller));
         seat_from(plugged.size() - 1);
     }
 
@@ -89,14 +90,15 @@ public:
         if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;  // a track pad
 
         const Finger finger{{event.touchId, event.fingerId}};
-        auto* const found = std::ranges::find(down, event.type == SDL_FINGERDOWN ? Finger{} : finger);
-        if (found == down.end()) return;
+        const Finger sought = event.type == SDL_FINGERDOWN ? Finger{} : finger;
+        const std::size_t device = std::ranges::find(down, sought) - down.begin();
+        if (device == down.size()) return;
 
-        *found = event.type == SDL_FINGERUP ? Finger{} : finger;
+        down[device] = event.type == SDL_FINGERUP ? Finger{} : finger;
         const Vec window = host.display->window_size();
-        Touch& touch = devices.touches[found - down.begin()];
+        Touch& touch = devices.touches[device];
         touch.position = {event.x * window.x, event.y * window.y};
-        touch.contact.set(found->has_value());
+        touch.contact.set(down[device].has_value());
     }
 
 private:
