@@ -1,5 +1,6 @@
 #include "engine/backend/input_pump.h"
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -90,11 +91,13 @@ public:
         if (SDL_GetTouchDeviceType(event.touchId) > SDL_TOUCH_DEVICE_DIRECT) return;  // a track pad
 
         const Finger finger{{event.touchId, event.fingerId}};
-        const Finger sought = event.type == SDL_FINGERDOWN ? Finger{} : finger;
-        const std::size_t device = std::ranges::find(down, sought) - down.begin();
+        const auto found = event.type == SDL_FINGERDOWN ? std::ranges::find_if(down, std::logical_not{})
+                                                        : std::ranges::find(down, finger);
+        const std::size_t device = found - down.begin();
         if (device == down.size()) return;
 
-        down[device] = event.type == SDL_FINGERUP ? Finger{} : finger;
+        down[device] = finger;
+        if (event.type == SDL_FINGERUP) down[device].reset();
         const Vec window = host.display->window_size();
         Touch& touch = devices.touches[device];
         touch.position = {event.x * window.x, event.y * window.y};
