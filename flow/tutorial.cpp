@@ -35,7 +35,7 @@ struct Lesson {
 
 constexpr std::array<Lesson, tutorial_step_break_damage> lessons{{
     {"tuto1", 2, 48},
-    {"tuto2", 3, 44},
+    {"tuto2", 3, 47},
     {"tuto3", 4},
     {"tuto4", 3, 37},
     {"tuto5", 24},
