@@ -33,6 +33,9 @@ sources_in(harness_sources tools/harness)
 add_library(harness STATIC ${harness_sources} cmake/empty.cpp)
 target_link_libraries(harness PUBLIC app backend)
 
+add_executable(playtest tools/playtest/main.cpp)
+target_link_libraries(playtest PRIVATE harness CLI11::CLI11)
+
 include(GoogleTest)
 sources_in(test_sources tests)
 list(FILTER test_sources EXCLUDE REGEX "/tests/tools/")

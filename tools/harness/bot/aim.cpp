@@ -1,0 +1,89 @@
+#include "tools/harness/bot/aim.h"
+
+#include "combat/player.h"
+#include "combat/projectile.h"
+#include "combat/shield.h"
+#include "core/battle_state.h"
+#include "core/progress.h"
+#include "tools/harness/bot/route.h"
+
+namespace {
+
+using Role = Thing::Role;
+
+// A character's shot, taken as one that hangs for a while and then flies evenly.
+struct Flight {
+    double speed = 3;
+    double wait = 0;
+    double range = 200;
+    double damage = 1;
+    double radius = 5;
+};
+
+constexpr Flight missile{.speed = 5, .wait = 24};
+constexpr std::array<Flight, character_count> flights{{{},
+                                                       {.speed = 2.6, .range = 108},
+                                                       {.speed = 5},
+                                                       {.speed = 6, .damage = 0.5},
+                                                       missile,
+                                                       {},
+                                                       missile,
+                                                       {1, 0, 200, 100, 10}}};
+
+constexpr double muzzle_height = 8;
+constexpr double shield_share = 0.6;  // wearing a shield down is worth less than hurting the boss
+constexpr double impatience = 0.012;  // what a shot loses by each frame of waiting for it
+
+// Riders are scattered on their rings, so they catch only part of what passes there.
+double riders_reach(int captures) {
+    return std::min(2.5 * captures, captures < 16 ? 18.0 : 28.0);
+}
+
+}  // namespace
+
+double shot_value(const Field& field, double x, double delay) {
+    const Flight& flight = flights[progress.chara_id];
+    const double radius = flight.radius * (battle.in_break() ? 2 : 1);
+    const double lift_off = delay + flight.wait;
+    double damage = flight.damage;
+    int captures = 0;
+
+    for (const Thing& thing : field.things) {
+        if (thing.role == Role::hazard || thing.role > Role::shield) continue;
+        const double gap = player().y - muzzle_height - thing.centre.y - thing.velocity.y * lift_off;
+        const double closing = flight.speed + thing.velocity.y;
+        if (gap < -thing.half.y || closing < 0.2) continue;
+        const double frames = std::max(0.0, gap - thing.half.y) / closing;
+        if (frames * flight.speed > flight.range + riders_reach(captures)) continue;
+
+        const double miss = std::abs(thing.centre.x + thing.velocity.x * (lift_off + frames) - x) - thing.half.x;
+        if (thing.role == Role::bullet) {
+            if (miss > radius + riders_reach(captures)) continue;
+            damage += std::max(2.0, damage / (miss < radius ? 5 : 10));
+            ++captures;
+        } else if (thing.role == Role::blocker) {
+            if (miss < radius) return 0.5;  // it still gives gems
+        } else if (thing.role == Role::shield) {
+            if (miss < radius)
+                return static_cast<const o_shield*>(thing.instance)->damageable ? damage * shield_share : 0;
+        } else if (miss < riders_reach(captures) / 2) {
+            return damage;
+        }
+    }
+    return 0;
+}
+
+Aim best_aim(const Field& field) {
+    Aim best{level_width / 2, 0};
+    const auto consider = [&](double x, double delay) {
+        const double value = shot_value(field, x, delay) / (1 + impatience * delay);
+        if (value > best.value) best = {x, value};
+    };
+    if (walking_speed() == 0) return best;
+
+    for (double x = 12; x < level_width - 8; x += 6) {
+        const double walk = std::abs(x - resting_x()) / walking_speed();
+        for (double wait : {4, 24}) consider(x, walk + wait);
+    }
+    return best;
+}

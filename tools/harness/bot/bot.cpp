@@ -1,0 +1,94 @@
+#include "tools/harness/bot/bot.h"
+
+#include <utility>
+
+#include "combat/arena.h"
+#include "combat/player.h"
+#include "core/battle_state.h"
+#include "core/progress.h"
+#include "flow/tutorial.h"
+#include "tools/harness/bot/games.h"
+
+namespace {
+
+constexpr double look_interval = 2;
+constexpr double aim_interval = 8;
+constexpr double shot_interval = 20;
+
+// It holds out for this much damage at first, and for half as much after each `patience` frames.
+constexpr double ambition = 30;
+constexpr double patience = 60;
+constexpr double desperate_after = 420;
+
+// The lessons that are passed by pressing buttons.
+std::optional<Buttons> follow_lesson() {
+    const hud_tutorial* tutorial = first<hud_tutorial>();
+    if (!tutorial || tutorial->ok) return {};
+
+    const int beat = static_cast<int>(tutorial->state_count / 15);
+    if (tutorial->state == tutorial_step_move) return Buttons{beat % 2 == 0 ? -1 : 1};
+    if (tutorial->state == tutorial_step_shoot) return Buttons{0, beat % 3 == 2};
+    return {};
+}
+
+}  // namespace
+
+Buttons Bot::decide() {
+    for (double* timer : {&since_look, &since_aim, &since_shot}) *timer += time_delta();
+    waited = battle.can_afford_shot() ? waited + time_delta() : 0;
+
+    if (const auto lesson = follow_lesson()) return held = *lesson;
+    if (const auto rule = play_mini_game()) {
+        planned = *rule;
+    } else if (at_least(since_look, look_interval)) {
+        plan();
+    }
+
+    held = {planned.move, planned.fire && !held.fire};
+    if (held.fire) since_shot = waited = 0;
+    planned.fire = false;
+    return held;
+}
+
+void Bot::plan() {
+    field.look(since_look);
+    since_look = 0;
+    if (at_least(since_aim, aim_interval)) {
+        aim = best_aim(field);
+        since_aim = 0;
+    }
+
+    route.survey(field);
+    route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? 1 : 0.3);
+    planned = {steer(), wants_to_fire()};
+}
+
+int Bot::steer() {
+    // The planet goes its own way. Its moon is kept ahead, where it doesn't swallow the missile.
+    if (progress.chara_id == chara_earth) return std::exchange(last_x, player().x) < player().x ? 1 : -1;
+
+    const int move = route.best_move();
+    if (progress.chara_id != chara_obsidian) return move;
+
+    // Every press is a dash, which nothing can hit.
+    if (held.move != 0 || above(battle.damaged_blinking_count, 10)) return 0;
+    if (route.in_danger()) return move != 0 ? move : player().x < level_width / 2 ? 1 : -1;
+    return battle.can_afford_shot() && std::abs(aim.x - player().x) < 10 ? 0 : move;
+}
+
+bool Bot::wants_to_fire() {
+    if (!battle.can_afford_shot()) return progress.chara_id == chara_king && sword_would_hit();
+    if (since_shot < shot_interval) return false;
+
+    const double value = shot_value(field, player().x + player().velocity.x, 0);
+    const bool good_enough = value >= ambition * std::exp2(-waited / patience);
+    return (good_enough && (value >= 0.8 * aim.value || waited > 3 * patience)) || waited > desperate_after;
+}
+
+bool Bot::sword_would_hit() const {
+    const Bounds blade = Shape(arena::sword_mask, player().position(), 0.8, 0.8, 0).bounds();
+    return std::ranges::any_of(field.things, [&](const Thing& thing) {
+        const Bounds box{-thing.half.x, -thing.half.y, thing.half.x, thing.half.y};
+        return thing.hurts() && blade.overlaps(box.moved(thing.centre));
+    });
+}

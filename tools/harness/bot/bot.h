@@ -1,0 +1,31 @@
+#pragma once
+
+#include "tools/harness/bot/aim.h"
+#include "tools/harness/bot/route.h"
+#include "tools/harness/pilot.h"
+
+// A sensible player: it dodges, fetches what it is short of, and waits for a shot that gathers many bullets.
+class Bot : public Pilot {
+public:
+    Buttons decide() override;
+
+private:
+    void plan();
+    int steer();
+    bool wants_to_fire();
+    bool sword_would_hit() const;
+
+    Field field;
+    Route route;
+    Aim aim;
+    Buttons planned;
+    Buttons held;
+
+    // In scaled frames.
+    double since_look = 0;
+    double since_aim = 0;
+    double since_shot = 0;
+    double waited = 0;  // with power for a shot
+
+    double last_x = 0;
+};
