@@ -161,7 +161,9 @@ void World::park(Instance& instance) {
 }
 
 void World::unpark(Instance& instance) {
-    if (instance.life == Instance::Life::parked) join_families(instance);
+    if (instance.life != Instance::Life::parked) return;
+    instance.looped = false;  // or one that was parked as its animation ended would end its next use at once
+    join_families(instance);
 }
 
 void World::free_destroyed() {

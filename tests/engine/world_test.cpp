@@ -152,6 +152,10 @@ TEST_F(Runtime, ALongFrameCannotSkipAnAnimationMark) {
     EXPECT_LT(a.frame, 1);
     EXPECT_TRUE(a.reached_frame(2));
     EXPECT_TRUE(a.passed_last_frame());
+
+    a.park();
+    a.unpark();
+    EXPECT_FALSE(a.passed_last_frame()) << "a reused instance has left that mark behind";
 }
 
 TEST(Masks, TurnAndScaleWithTheirInstance) {
