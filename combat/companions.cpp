@@ -22,7 +22,6 @@ void o_king_sword_col::create() {
 
 void o_king_sword_col::step() {
     move_to(player().position());
-    count_down(active_time);
 }
 
 void o_king_sword_col::meetings() {

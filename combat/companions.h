@@ -20,6 +20,7 @@ public:
     void create() override;
     void step() override;
     void meetings() override;
+    void end_step() override { count_down(active_time); }  // after the meetings, so that no frame of a swing is lost
 
     bool is_swinging() const { return above(active_time, 0); }
 

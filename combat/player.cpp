@@ -191,6 +191,7 @@ void o_player::pull_trigger() {
         inst_sword_col->active_time = 2;
         sword_count = -sword_count;
         state = player_state_sword;
+        state_prev = player_state_ready;  // a swing in the very step in which the last one ends is a new one too
     } else {
         play_sound(sd_nope2, 70, 1, 1.1);
     }

@@ -76,6 +76,30 @@ TEST(Player, TheKingsSwordTurnsHostileBulletsIntoGems) {
     EXPECT_EQ(enemy_bullets().size(), 1);
 }
 
+TEST(Player, ASwingHitsForTwoFramesAndMayFollowTheLastAtOnce) {
+    Sandbox game(chara_king);
+    game.press(Key::z);
+    for (std::size_t left : {0, 1}) {
+        Sandbox::put_bullet(player().position() - Vec{15, 24});
+        game.run(1);
+        EXPECT_EQ(enemy_bullets().size(), left);
+    }
+
+    const Sprite first_swing = player().sprite;
+    game.run(11);
+    game.press(Key::z);
+    game.run(5);
+    EXPECT_EQ(player().state, player_state_sword);
+    EXPECT_NE(player().sprite, first_swing);
+}
+
+TEST(Player, TheSwordHitsAtALowFrameRateToo) {
+    Sandbox game(chara_king, {.frame_length = 1.0 / 15});
+    Sandbox::put_bullet(player().position() - Vec{15, 24});
+    game.press(Key::z);
+    EXPECT_TRUE(enemy_bullets().empty());
+}
+
 TEST(Player, BlobRaidersShotFallsBackAsGemsForAllItCaught) {
     Sandbox game(chara_blob_raider);
     player().x = 20;
