@@ -5,6 +5,10 @@
 // A state code. It reads and writes like an int until it is locked; then it keeps its value for good.
 class State {
 public:
+    State() = default;
+    State(const State&) = default;
+    State& operator=(const State& other) { return *this = other.code; }
+
     operator int() const { return code; }
     State& operator=(int next) {
         if (!locked) code = next;
