@@ -7,7 +7,7 @@ find_package(Threads REQUIRED)
 function(add_layer name)
     sources_in(sources ${name})
     list(FILTER sources EXCLUDE REGEX "/engine/backend/|/app/main\\.cpp$")
-    add_library(${name} STATIC ${sources} cmake/empty.cpp)
+    add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
 
@@ -20,7 +20,7 @@ add_layer(bosses flow)
 add_layer(app bosses)
 
 sources_in(backend_sources engine/backend)
-add_library(backend STATIC ${backend_sources} cmake/empty.cpp)
+add_library(backend STATIC ${backend_sources})
 target_link_libraries(backend PUBLIC engine PRIVATE PkgConfig::PLATFORM Threads::Threads)
 
 file(GLOB shader_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/shaders/*)
@@ -30,7 +30,7 @@ foreach(source ${shader_sources})
 endforeach()
 
 sources_in(harness_sources tools/harness)
-add_library(harness STATIC ${harness_sources} cmake/empty.cpp)
+add_library(harness STATIC ${harness_sources})
 target_link_libraries(harness PUBLIC app backend)
 
 add_executable(playtest tools/playtest/main.cpp)
