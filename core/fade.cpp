@@ -17,13 +17,13 @@ constexpr double crt_margin = 20;  // in CRT mode the cover shakes with the room
 
 // Covers the field between two heights, or from the field's own top or bottom where none is given.
 void cover(std::optional<double> top, std::optional<double> bottom) {
-    const Color color = palettes.color_palette->base;
     if (settings.crt_enabled) {
+        // The palette pass is still to come, and would take the palette's own colour for a blend of key colours.
         draw_rectangle({-crt_margin, top.value_or(-crt_margin)},
-                       {level_width + crt_margin, bottom.value_or(level_height + crt_margin)}, color);
+                       {level_width + crt_margin, bottom.value_or(level_height + crt_margin)}, key_color_base);
     } else if (top.value_or(0) < bottom.value_or(level_height)) {
         draw_rectangle(room_to_gui({0, top.value_or(0)}),
-                       room_to_gui({level_width, bottom.value_or(level_height)}) - Vec{1, 1}, color);
+                       room_to_gui({level_width, bottom.value_or(level_height)}) - Vec{1, 1}, palettes.color_palette->base);
     }
 }
 

@@ -63,9 +63,11 @@ void compose_side_background() {
     const double right = field_left + level_width + 15 * narrowing;
     draw_rectangle({left, -1}, {right, size.y}, key_color_mask);
 
-    const double top = geometry.game_topleft().y + 7;
-    draw_sprite(s_background_gradation, 0, {right, top}, {.xscale = narrowing, .color = palette.back});
-    draw_sprite(s_background_gradation, 0, {left, top}, {.xscale = -narrowing, .color = palette.back});
+    // Repeated downward, since the view of an upright monitor is taller than the picture.
+    for (double top = 0; top < size.y; top += s_background_gradation->height) {
+        draw_sprite(s_background_gradation, 0, {right, top}, {.xscale = narrowing, .color = palette.back});
+        draw_sprite(s_background_gradation, 0, {left, top}, {.xscale = -narrowing, .color = palette.back});
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "core/backdrop.h"
 #include "core/fade.h"
 #include "core/layers.h"
 #include "core/palette.h"
@@ -56,6 +57,21 @@ TEST(Picture, KeyColoursAreReplacedExactlyAndOnlyTheFieldShows) {
             y += 10;
         }
     }
+}
+
+TEST(Picture, AClosedWipeInCrtModeLooksLikeTheBareField) {
+    const auto field_color = [](FadeState wipe) {
+        Harness game({.render = true});
+        game.boot();
+        settings.screen_pixel_size = 1;
+        settings.crt_enabled_saved = true;
+        game.enter_room(rm_highscore);
+        for (Backdrop& pattern : each<Backdrop>()) pattern.destroy();
+        spawn<hud_pixel_fade>({}, layer::fade).state = wipe;
+        game.run();
+        return game.capture().at(240, 135);
+    };
+    EXPECT_TRUE(field_color(pixel_fade_covered) == field_color(pixel_fade_shown));
 }
 
 TEST(Picture, SteamGetsTheScreenshotThatItAsksFor) {
