@@ -16,6 +16,8 @@
 
 namespace {
 
+constexpr int network_check_frames = 60;
+
 struct Options {
     std::optional<OsKind> os;
     DebugSwitches debug;
@@ -67,7 +69,9 @@ void play(const Options& options) {
                .seed = std::random_device{}(),
                .debug = options.debug});
 
-    for (FramePacer pacer; !quit_requested();) {
+    FramePacer pacer;
+    for (long frame = 1; !quit_requested(); ++frame) {
+        if (frame % network_check_frames == 0) host.os.online = has_network();
         const double seconds = pacer.wait();
         if (!input.poll()) break;
         game.frame(seconds);

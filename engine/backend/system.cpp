@@ -14,6 +14,8 @@ constexpr const char* folder_name = "catchfire";
 template <class T>
 using SdlOwned = std::unique_ptr<T, void (*)(void*)>;
 
+}  // namespace
+
 bool has_network() {
     ifaddrs* first = nullptr;
     if (getifaddrs(&first) != 0) return false;
@@ -24,8 +26,6 @@ bool has_network() {
     freeifaddrs(first);
     return found;
 }
-
-}  // namespace
 
 std::filesystem::path find_data_dir() {
     const SdlOwned<char> base(SDL_GetBasePath(), SDL_free);
