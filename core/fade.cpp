@@ -23,7 +23,8 @@ void cover(std::optional<double> top, std::optional<double> bottom) {
                        {level_width + crt_margin, bottom.value_or(level_height + crt_margin)}, key_color_base);
     } else if (top.value_or(0) < bottom.value_or(level_height)) {
         draw_rectangle(room_to_gui({0, top.value_or(0)}),
-                       room_to_gui({level_width, bottom.value_or(level_height)}) - Vec{1, 1}, palettes.color_palette->base);
+                       room_to_gui({level_width, bottom.value_or(level_height)}) - Vec{1, 1},
+                       palettes.color_palette->base);
     }
 }
 

@@ -64,10 +64,7 @@ std::string read_steam_map() {
 bool cloud_wins(std::string_view cloud, std::string_view local) {
     const auto version = save_map_version(cloud);
     const bool wins = version && *version >= save_map_version(local).value_or(0);
-    if (!wins)
-        log_line("Save: {}", cloud.empty() ? "no cloud copy"
-                             : version     ? "the cloud copy is older"
-                                           : "the cloud copy is broken");
+    if (!wins) log_line("Save: the cloud copy is {}", cloud.empty() ? "missing" : version ? "older" : "broken");
     return wins;
 }
 

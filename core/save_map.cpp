@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <nlohmann/json.hpp>
 
+#include "core/boss_data.h"
 #include "core/progress.h"
 #include "core/save.h"
 #include "core/settings.h"
@@ -135,6 +136,11 @@ void apply_save_map(std::string_view text) {
     settings.screen_shape_type = settings.screen_shape_type_saved;
     settings.crt_enabled = settings.crt_enabled_saved;
     if (!map.contains("crtmode_unlocked")) settings.crt_enabled_saved = false;
+
+    // Nothing ever unlocks these, and without them there would be no way into a first battle.
+    progress.boss_progress[boss_data[1].uniq_id] = true;
+    progress.character_progress[chara_alex] = true;
+    progress.palette_progress[0] = true;
 }
 
 std::string seal_save_map(std::string_view text) {

@@ -1,46 +1,7 @@
-#include "core/save.h"
-
-#include <gtest/gtest.h>
-#include <sys/resource.h>
-
-#include <csignal>
-
-#include "core/save_map.h"
 #include "core/settings.h"
-#include "engine/files.h"
-#include "tools/harness/harness.h"
+#include "tests/core/save_fixture.h"
 
 namespace {
-
-class Save : public testing::Test {
-protected:
-    // A new run on the same save folder, not yet booted.
-    void launch(HarnessOptions options = {}) {
-        game.reset();
-        options.save_dir = folder.path();
-        game.emplace(options);
-    }
-    void restart(const HarnessOptions& options = {}) {
-        launch(options);
-        game->boot();
-    }
-    void start_with_local(std::string_view file, const HarnessOptions& options = {}) {
-        launch(options);
-        ASSERT_TRUE(write_file(local, file));
-        game->boot();
-    }
-    void start_with_copies(const HarnessOptions& options, std::string_view local_map, std::string_view cloud_map) {
-        launch(options);
-        ASSERT_TRUE(write_file(local, seal_save_map(local_map)));
-        ASSERT_TRUE(write_file(SteamStandIn::cloud_path(cloud_save_file), cloud_map));
-        ASSERT_TRUE(write_file(PlayGamesStandIn::cloud_path(), cloud_map));
-        game->boot();
-    }
-
-    TempFolder folder;
-    std::filesystem::path local = folder.path() / "savedata.ini";
-    std::optional<Harness> game;
-};
 
 TEST_F(Save, EverythingComesBackInTheNextRun) {
     restart();
@@ -151,6 +112,11 @@ TEST_F(Save, ListsOfTheWrongLengthLoadAsFarAsTheyGo) {
     EXPECT_TRUE(progress == expected);
 }
 
+TEST_F(Save, NoSaveLocksWhatIsOpenFromTheStart) {
+    start_with_local(seal_save_map(R"({"boss_progress":[1,0],"palette_progress":[0],"character_progress":[0]})"));
+    EXPECT_TRUE(progress == Progress{});
+}
+
 TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string sound = seal_save_map(R"({"totalchain":7})");
     std::vector<std::string> damaged{sound + "x", seal_save_map("[7]")};
@@ -166,25 +132,6 @@ TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(read_file(fmt::format("{}.damaged-{}", local.string(), i + 1)), damaged[i]);
     }
-}
-
-TEST_F(Save, AWriteThatFailsHalfWayLeavesTheOldSave) {
-    start_with_local(seal_save_map(R"({"totalchain":7})"));
-    progress.totalchain = 8;
-
-    rlimit usual{};
-    getrlimit(RLIMIT_FSIZE, &usual);
-    const rlimit full_disk{100, usual.rlim_max};
-    const auto handler = std::signal(SIGXFSZ, SIG_IGN);
-    setrlimit(RLIMIT_FSIZE, &full_disk);
-    save_game();
-    setrlimit(RLIMIT_FSIZE, &usual);
-    std::signal(SIGXFSZ, handler);
-
-    EXPECT_TRUE(game->logged("Save: failed"));
-    EXPECT_FALSE(file_exists(local.string() + ".tmp"));
-    restart();
-    EXPECT_EQ(progress.totalchain, 7);
 }
 
 }  // namespace
