@@ -35,6 +35,7 @@
 #include "bosses/capcup/capcup.h"
 #include "bosses/chest/chest.h"
 #include "bosses/devil/devil.h"
+#include "bosses/fastfoods/fastfoods.h"
 #include "bosses/fontaine/fontaine.h"
 #include "bosses/hazel/hazel.h"
 #include "bosses/kevin/kevin.h"
@@ -86,7 +87,7 @@ constexpr std::array<Row, level_count + 1> rows{{
     {kind<o_hazel>, {s_hazel_portrait, s_hazel_pattern, s_tile}},
     // Floor 5
     {kind<o_beamer>, {s_beamer_portrait, s_beamer_pattern, s_tile}},
-    {{}, {s_fastfoods_portrait, s_fastfoods_pattern, s_tile}},
+    {kind<o_fastfoods>, {s_fastfoods_portrait, s_fastfoods_pattern, s_tile}},
     {{}, {s_cuesports_portrait, s_cuesports_pattern, s_tile}},
     {{}, {s_wallboss_portrait, s_wallboss_pattern, s_tile}},
     {{}, {s_blockman_portrait, s_blockman_pattern, s_tile}},
