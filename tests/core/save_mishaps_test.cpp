@@ -4,7 +4,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <csignal>
+#include <thread>
 
 #include "tests/core/save_fixture.h"
 #include "tests/support/long_form.h"
@@ -25,8 +27,9 @@ void write_save(int number) {
     save_game();
 }
 
-// Saves over and over in a copy of this process, and kills it. Returns how many saves it had reported as finished.
-int saves_until_killed(useconds_t microseconds) {
+// Saves over and over in a copy of this process, and kills it that many saves' time after its first two. Returns how
+// many it had reported as finished.
+int saves_until_killed(double delay) {
     int reports[2];
     if (pipe(reports) != 0) throw std::system_error(errno, std::generic_category(), "pipe");
     const pid_t child = fork();
@@ -35,19 +38,26 @@ int saves_until_killed(useconds_t microseconds) {
     char report = 0;
     if (child == 0) {
         close(reports[0]);
-        while (write(reports[1], &report, 1) == 1) write_save(progress.totalchain + 1);
+        do {
+            write_save(progress.totalchain + 1);
+        } while (write(reports[1], &report, 1) == 1);
         _exit(EXIT_FAILURE);
     }
     close(reports[1]);
-    EXPECT_EQ(read(reports[0], &report, 1), 1);  // the first only says that it has begun
-    usleep(microseconds);
+    int finished = 0;
+    const auto await_save = [&] { return read(reports[0], &report, 1) == 1 && ++finished > 0; };
+
+    // The second save is timed, since builds differ tenfold in speed.
+    await_save();
+    const auto start = std::chrono::steady_clock::now();
+    await_save();
+    std::this_thread::sleep_for((std::chrono::steady_clock::now() - start) * delay);
     kill(child, SIGKILL);
 
     int status = 0;
     waitpid(child, &status, 0);
     EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "it ended by itself";
-    int finished = 0;
-    while (read(reports[0], &report, 1) == 1) ++finished;
+    while (await_save()) continue;
     close(reports[0]);
     return finished;
 }
@@ -91,13 +101,13 @@ private:
 };
 
 TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
-    const int kills = rounds_to_play(60, 1500);
+    const int kills = rounds_to_play(100, 1500);
     int drafts_left = 0;
     Random random(1);
     restart();
     for (int round = 0; round < kills; ++round) {
         const int before = progress.totalchain;
-        const int finished = before + saves_until_killed(random.whole(0, 3000));
+        const int finished = before + saves_until_killed(random.real(0, 3));
         drafts_left += file_exists(local.string() + ".tmp");
 
         // Each platform in turn, so that the kill also falls between a save and its upload.
