@@ -34,6 +34,7 @@
 #include "bosses/beamer/beamer.h"
 #include "bosses/capcup/capcup.h"
 #include "bosses/chest/chest.h"
+#include "bosses/cuesports/cuesports.h"
 #include "bosses/devil/devil.h"
 #include "bosses/fastfoods/fastfoods.h"
 #include "bosses/fontaine/fontaine.h"
@@ -46,6 +47,7 @@
 #include "bosses/spectralspy/spectralspy.h"
 #include "bosses/tennis/tennis.h"
 #include "bosses/umbrella/umbrella.h"
+#include "bosses/wallboss/wallboss.h"
 #include "bosses/wizardlizard/wizardlizard.h"
 #include "bosses/xiaolongbros/xiaolongbros.h"
 #include "bosses/zinovia/zinovia.h"
@@ -88,8 +90,8 @@ constexpr std::array<Row, level_count + 1> rows{{
     // Floor 5
     {kind<o_beamer>, {s_beamer_portrait, s_beamer_pattern, s_tile}},
     {kind<o_fastfoods>, {s_fastfoods_portrait, s_fastfoods_pattern, s_tile}},
-    {{}, {s_cuesports_portrait, s_cuesports_pattern, s_tile}},
-    {{}, {s_wallboss_portrait, s_wallboss_pattern, s_tile}},
+    {kind<o_cuesports>, {s_cuesports_portrait, s_cuesports_pattern, s_tile}},
+    {kind<o_wallboss>, {s_wallboss_portrait, s_wallboss_pattern, s_tile}},
     {{}, {s_blockman_portrait, s_blockman_pattern, s_tile}},
     // Floor 6
     {{}, {s_ufocat_portrait, s_ufocat_pattern, s_tile}},

@@ -1,0 +1,177 @@
+#include "bosses/cuesports/cuesports.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "bosses/cuesports/balls.h"
+#include "bosses/cuesports/table.h"
+#include "combat/drops.h"
+#include "tests/support/battle.h"
+
+namespace {
+
+using KeyBall = o_cuesports_projectile2;
+
+// A player who has only the keys, and leaves the key ball for last.
+class Billiards : public Battle {
+public:
+    explicit Billiards(int character = chara_alex, std::uint64_t seed = 1, double fps = 60)
+        : Battle(23, character, {.os = os_kind_windows, .seed = seed}), aim(seed) {
+        options.frame_length = 1 / fps;
+        options.jitter = fps == 60 ? 0 : 0.2;
+    }
+
+    o_cuesports& table() { return boss<o_cuesports>(); }
+
+    void lay_rack(int rack) {
+        table().stage_progress = rack;
+        reach_state(cuesports_state_play);
+    }
+
+    void play_frame() {
+        battle.hp = battle.hp_max;
+        if (!battle.can_afford_shot()) {
+            if (const o_drop* gem = first<o_drop>()) walk_to(gem->x);
+        } else if (const Ball* ball = target()) {
+            // Those who dash or orbit cannot stop on a spot, and shoot anyway after a while.
+            waited += time_delta();
+            if ((walk_to(ball->x + cut) || waited > patience) && !first<o_player_arrow>()) {
+                hold(Key::z);
+                cut = aim.real(-9, 9);
+                patience = aim.real(90, 180);
+                waited = 0;
+            }
+        }
+        run();
+        for (const Key key : {Key::left, Key::right, Key::z}) release(key);
+    }
+
+private:
+    // True once there.
+    bool walk_to(double x) {
+        const double gap = std::clamp(x, 8.0, 136.0) - player().x;
+        if (std::abs(gap) <= 2 * std::max(1.0, time_delta())) return true;
+        hold(gap < 0 ? Key::left : Key::right);
+        return false;
+    }
+
+    static const Ball* target() {
+        const Ball* lowest = nullptr;
+        for (const Ball& ball : each<Ball>()) {
+            if (ball.move_speed > 0 || (is_exactly<KeyBall>(ball) && count_of<Ball>() > 1)) continue;
+            if (!lowest || ball.y > lowest->y) lowest = &ball;
+        }
+        return lowest;
+    }
+
+    Random aim;
+    double waited = 0;
+    double patience = 120;
+    double cut = 4;  // how far to the side of a ball the next shot goes
+};
+
+bool lies_in_another(const Ball& ball) {
+    const Ball* other = touching<Ball>(ball, ball.position());
+    return other && ball.move_speed == 0 && other->move_speed == 0 && ball.walkstate == walkstate_roll;
+}
+
+TEST(Cuesports, EveryRackIsClearedThroughThePocketsAloneAtAnyFrameRate) {
+    for (const auto& [character, fps] :
+         {std::pair{chara_alex, 60}, {chara_alex, 15}, {chara_jasper, 90}, {chara_king, 30}, {chara_tourmaline, 60}}) {
+        SCOPED_TRACE(testing::Message() << "character " << character << " at " << fps);
+        Billiards game(character, 1, fps);
+        int frames_stuck = 0;
+        for (int frame = 0; frame < 3600 * fps && battle.boss_alive(); ++frame) {
+            battle.boss_hp = battle.boss_hp_max;
+            std::vector<std::pair<const Ball*, Vec>> balls;
+            for (const Ball& ball : each<Ball>()) balls.emplace_back(&ball, ball.position());
+            game.play_frame();
+
+            bool stuck = false;
+            for (const auto& [ball, last_seen] : balls) {
+                if (ball->exists()) {
+                    stuck |= lies_in_another(*ball);
+                    continue;
+                }
+                double to_pocket = level_height;
+                for (const auto& pocket : each<o_cuesports_goal>()) {
+                    to_pocket = std::min(to_pocket, distance(last_seen, pocket.position()));
+                }
+                ASSERT_LT(to_pocket, 25 + 5 * 60.0 / fps);
+            }
+            frames_stuck = stuck ? frames_stuck + 1 : 0;
+            ASSERT_LT(frames_stuck, fps);
+        }
+        EXPECT_FALSE(battle.boss_alive()) << "rack " << game.table().stage_progress;
+        EXPECT_EQ(game.table().stage_progress, 5);
+    }
+}
+
+TEST(Cuesports, TheAchievementIsForKeepingEveryKeyBallForLast) {
+    std::set<bool> outcomes;
+    for (int seed = 1; seed <= 200 && outcomes.size() < 2; ++seed) {
+        Billiards game(chara_alex, seed);
+        bool kept = true;
+        // One spoilt game is enough to play out.
+        for (int frame = 0; frame < 60'000 && battle.boss_alive() && (kept || !outcomes.contains(false)); ++frame) {
+            game.play_frame();
+            kept &= first<KeyBall>() || !first<Ball>();
+        }
+        if (battle.boss_alive()) continue;
+
+        for (Ball& ball : each<Ball>()) ball.destroy();
+        EXPECT_FALSE(game.table().sprite);
+        ASSERT_TRUE(game.run_until([&] { return game.table().result; }));
+        EXPECT_TRUE(game.table().sprite);
+        EXPECT_EQ(game.stand_ins().steam.has_achievement("ACV_POOL"), kept);
+        outcomes.insert(kept);
+    }
+    EXPECT_EQ(outcomes.size(), 2);
+}
+
+TEST(Cuesports, TheKeyBallPaysMostAsTheLastAndHeartsFollowARack) {
+    for (const bool key_first : {true, false}) {
+        Billiards game;
+        game.lay_rack(1);
+        if (key_first) first<KeyBall>()->projectile_destroy();
+        for (Ball& ball : each<Ball>()) ball.projectile_destroy();
+        EXPECT_EQ(battle.boss_hp, key_first ? 450 : 390);
+
+        battle.hp = battle.hp_max - 4;
+        ASSERT_TRUE(game.run_until([] { return first<Ball>() != nullptr; }));
+        game.run(60);
+        EXPECT_FALSE(battle.player_hurt());
+    }
+}
+
+TEST(Cuesports, AHitSendsBothBallsApartAndCountsAsACapture) {
+    Billiards game;
+    game.lay_rack(1);
+    Ball& striker = *first<Ball>();
+    Ball& key = *first<KeyBall>();
+    striker.on_sword(striker.position() - Vec{10, 0});
+    ASSERT_TRUE(game.run_until([&] { return key.move_speed > 0; }, 30));
+
+    EXPECT_NEAR(key.move_speed, 0.6 * (4 - 0.19), 0.01);
+    EXPECT_EQ(striker.move_speed, key.move_speed);
+    EXPECT_NEAR(key.unit_vector.x, 1, 1e-6);
+    EXPECT_NEAR(striker.unit_vector.x, -1, 1e-6);
+    EXPECT_EQ(battle.combo, 1);
+}
+
+TEST(Cuesports, APoleStopsOneShotAndLetsTheNextPass) {
+    Billiards game;
+    game.lay_rack(1);
+    const o_cuesports_pole& pole = *first<o_cuesports_pole>();
+    player().x = pole.x;
+    for (const bool passes : {false, true}) {
+        const Ref<o_player_arrow> shot = game.fire();
+        game.run(35);
+        EXPECT_EQ(bool(shot), passes);
+        EXPECT_EQ(pole.hp, 98);
+    }
+    EXPECT_TRUE(game.run_until([&] { return pole.is_standing(); }, 150));
+}
+
+}  // namespace
