@@ -43,6 +43,13 @@ TEST(Clock, AHitStopLastsItsLengthInSlowedTimeAndWaitsOutAPause) {
     }
 }
 
+TEST(Clock, AHitStopEndsOnTimeWhenItsStepRoundsToNothing) {
+    Clock clock{.time_mod2 = 0.1, .time_mod2_count = 1};
+    int frames = 0;
+    for (; clock.time_mod2 != 1 && frames < 100; ++frames) clock.advance(1.0 / 144);
+    EXPECT_EQ(frames, 24);
+}
+
 class Frame : public testing::Test {
 protected:
     Frame() { game.enter_room(rm_highscore); }
