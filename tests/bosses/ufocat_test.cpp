@@ -1,0 +1,77 @@
+#include "bosses/ufocat/ufocat.h"
+
+#include <gtest/gtest.h>
+
+#include "bosses/ufocat/pieces.h"
+#include "combat/damage_area.h"
+#include "combat/drops.h"
+#include "combat/pools.h"
+#include "tests/support/battle.h"
+
+namespace {
+
+struct AstroCat : testing::Test {
+    Battle game{26};
+    o_ufocat& cat = game.boss<o_ufocat>();
+};
+
+TEST_F(AstroCat, EachStunBringsDenserRingsAndTheNextAttack) {
+    const struct {
+        int inner, outer, attack;
+    } phases[]{{3, 3, ufocat_state_tee_volleys},
+               {6, 6, ufocat_state_column_shots},
+               {8, 11, ufocat_state_zigzag_volleys},
+               {8, 11, ufocat_state_zigzag_volleys}};
+
+    for (const auto& [inner, outer, attack] : phases) {
+        ASSERT_TRUE(game.reach_state(attack, 120 + 240));
+        EXPECT_EQ(count_of<o_ufocat_shield1>(), inner);
+        EXPECT_EQ(count_of<o_ufocat_shield2>(), outer);
+
+        game.strike(cat, 1);
+        EXPECT_EQ(cat.state, ufocat_state_stunned);
+        EXPECT_EQ(cat.shield_num, 0);
+        EXPECT_EQ(count_of<o_drop_shield>(), 6);
+
+        ASSERT_TRUE(game.reach_state(ufocat_state_barrage));
+        const double stopped_at = cat.x;
+        game.strike(cat, 1);
+        game.survive(100);
+        EXPECT_EQ(cat.state, ufocat_state_barrage) << "it can't be stunned again yet";
+        EXPECT_EQ(cat.x, stopped_at);
+        ASSERT_TRUE(game.reach_state(ufocat_state_reshield));
+    }
+}
+
+TEST(AstroCatIntro, AHitInTheIntroDropsElevenShieldsAndSkipsNoPhase) {
+    Battle game(26);
+    game.enter_battle(26);  // afresh: the cut-in outlasts the intro
+    o_boss_parent& cat = game.boss();
+    ASSERT_TRUE(game.reach_state(boss_state_intro));
+    game.survive(1);
+    game.strike(cat, 1);
+    EXPECT_EQ(count_of<o_drop_shield>(), 11);
+    ASSERT_TRUE(game.reach_state(ufocat_state_tee_volleys));
+    EXPECT_EQ(cat.shield_num, 6);
+}
+
+TEST_F(AstroCat, ATinHurtsOnlyByItsBurst) {
+    create_projectile_from_pool(player().position(), ufocat_pool_tin);
+    game.run();
+    EXPECT_FALSE(battle.player_hurt());
+    game.run();
+    EXPECT_TRUE(first<o_damagearea>());
+    EXPECT_EQ(battle.hp, battle.hp_max - 1);
+}
+
+TEST_F(AstroCat, TheTurretFiresFromItsPostAndItsFallCostsAFiftieth) {
+    cat.state = boss_state_intro + 1;
+    const Ref<Summon> turret = summon(kind<o_ufocat_summoned1>, cat.position(), {30, 100});
+    ASSERT_TRUE(game.survive_until([] { return !enemy_bullets().empty(); }, 70));
+    turret->hp = 0;
+    ASSERT_TRUE(game.survive_until([&] { return !turret; }, 60));
+    EXPECT_EQ(battle.boss_hp, 1500 - 30);
+    EXPECT_EQ(count_of<o_drop_shield>(), 6);
+}
+
+}  // namespace
