@@ -32,9 +32,11 @@
 #include "art/bosses/zinovia.h"
 #include "art/combat.h"
 #include "bosses/beamer/beamer.h"
+#include "bosses/blockman/blockman.h"
 #include "bosses/capcup/capcup.h"
 #include "bosses/chest/chest.h"
 #include "bosses/cuesports/cuesports.h"
+#include "bosses/darkalex/darkalex.h"
 #include "bosses/devil/devil.h"
 #include "bosses/fastfoods/fastfoods.h"
 #include "bosses/fontaine/fontaine.h"
@@ -43,9 +45,11 @@
 #include "bosses/knight/knight.h"
 #include "bosses/medusa/medusa.h"
 #include "bosses/puffer/puffer.h"
+#include "bosses/shogun/shogun.h"
 #include "bosses/slimeguard/slimeguard_first.h"
 #include "bosses/spectralspy/spectralspy.h"
 #include "bosses/tennis/tennis.h"
+#include "bosses/ufocat/ufocat.h"
 #include "bosses/umbrella/umbrella.h"
 #include "bosses/wallboss/wallboss.h"
 #include "bosses/wizardlizard/wizardlizard.h"
@@ -92,13 +96,13 @@ constexpr std::array<Row, level_count + 1> rows{{
     {kind<o_fastfoods>, {s_fastfoods_portrait, s_fastfoods_pattern, s_tile}},
     {kind<o_cuesports>, {s_cuesports_portrait, s_cuesports_pattern, s_tile}},
     {kind<o_wallboss>, {s_wallboss_portrait, s_wallboss_pattern, s_tile}},
-    {{}, {s_blockman_portrait, s_blockman_pattern, s_tile}},
+    {kind<o_blockman>, {s_blockman_portrait, s_blockman_pattern, s_tile}},
     // Floor 6
-    {{}, {s_ufocat_portrait, s_ufocat_pattern, s_tile}},
+    {kind<o_ufocat>, {s_ufocat_portrait, s_ufocat_pattern, s_tile}},
     {kind<o_medusa>, {s_medusa_portrait, s_medusa_pattern, s_tile}},
     {{}, {s_ditto_portrait, s_ditto_pattern, s_tile}},
-    {{}, {s_shogun_portrait, s_shogun_pattern, s_tile}},
-    {{}, {s_darkalex_portrait, s_darkalex_pattern, s_tile}},
+    {kind<o_shogun>, {s_shogun_portrait, s_shogun_pattern, s_tile}},
+    {kind<o_darkalex>, {s_darkalex_portrait, s_darkalex_pattern, s_tile}},
 }};
 
 }  // namespace
