@@ -37,7 +37,7 @@ void populate_init() {
 void populate_title() {
     dress_menu_room();
     spawn<game_title>({}, layer::pause);
-    spawn<hud_title_logo>({level_width / 2, platform.show_virtual_button ? 81.0 : 87.0}, layer::instances);
+    spawn<hud_title_logo>({level_width / 2, platform.show_virtual_button ? 78.0 : 84.0}, layer::instances);
 }
 
 void populate_levelselect() {

@@ -8,10 +8,10 @@ void draw_small_text(std::string_view text, Vec at, Color color, HAlign halign) 
 }
 
 void draw_raised_text(std::string_view text, Vec at, Color color, HAlign halign) {
-    // Kana's thin strokes would be doubled, not shaded.
-    const bool latin = std::ranges::none_of(text, [](char byte) { return byte & 0x80; });
-    if (latin) draw_small_text(text, at, key_color_dark, halign);
-    draw_small_text(text, at - Vec{0, 2}, color, halign);
+    draw_small_text(text, at, key_color_dark, halign);
+    // Without the outline the shadow fills the letters' openings, and a 5 reads as a 9.
+    draw_text(fo_velvetdrop_small, text, at - Vec{0, 2},
+              {.color = color, .halign = halign, .valign = VAlign::middle, .outlined = true});
 }
 
 void draw_heading(std::string_view text, Vec at) {

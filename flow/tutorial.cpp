@@ -86,6 +86,15 @@ void draw_badge(Vec at, int count, int target, bool done) {
     draw_small_text(fmt::format("{}/{}", count, target), at, key_color_prim);
 }
 
+// Bullets fly between the panel and its text, which needs an outline to be read against them.
+void draw_instruction(std::string_view text, Vec at) {
+    const double reach = settings.crt_enabled ? 1 : 0.6;  // the pixel font stands on whole pixels
+    for (const double x : {-reach, 0.0, reach}) {
+        for (const double y : {-reach, 0.0, reach}) draw_nopixel_text(at + Vec{x, y}, text, {.color = key_color_base});
+    }
+    draw_nopixel_text(at, text, {.color = key_color_prim});
+}
+
 void draw_panel(const hud_tutorial& tutorial, Vec centre) {
     const Lesson& lesson = lesson_of(tutorial.state);
     draw_sprite(s_tutorial_base, 0, centre);
@@ -95,7 +104,7 @@ void draw_panel(const hud_tutorial& tutorial, Vec centre) {
     if (const Sprite picture = picture_of(tutorial.state)) {
         draw_sprite(picture, tutorial.state_count * picture->fps / frames_per_second, {picture_x, line_y});
     }
-    draw_nopixel_text({lesson.text_x, line_y}, text_game(lesson.text_key, settings.lang), {.color = key_color_prim});
+    draw_instruction(text_game(lesson.text_key, settings.lang), {lesson.text_x, line_y});
 }
 
 // True for the first press only.
