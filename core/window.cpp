@@ -33,7 +33,11 @@ void open_window() {
 
 void fill_display() {
     const Vec display = host.display->display_size();
-    if (platform.is_mobile()) geometry = {level_width, level_height};
+    if (platform.is_mobile()) {
+        geometry = {level_width, level_height};
+    } else {
+        settings.screen_shape_type = screen_shape_horizontal;  // the legend and the tube's curve go by it
+    }
     if (display.y / display.x >= tall_display_ratio) {
         geometry.game_height = geometry.game_width * display.y / display.x;
     } else {

@@ -64,7 +64,6 @@ void next_scale() {
 void toggle_fullscreen() {
     if (settings.windowmode == windowmode_windowed) {
         settings.windowmode = windowmode_fullscreen;
-        settings.screen_shape_type = screen_shape_horizontal;
     } else {
         settings.windowmode = windowmode_windowed;
         settings.screen_pixel_size = settings.screen_pixel_size_saved;

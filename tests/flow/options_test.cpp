@@ -87,6 +87,7 @@ TEST(Options, FullScreenSetsTheWindowAsideAndGivesItBackEvenAfterARestart) {
     }
     MenuPlayer player({.save_dir = saves.path()});
     EXPECT_EQ(window(), (Vec{1920, 1080}));
+    EXPECT_EQ(settings.screen_shape_type, screen_shape_horizontal);
     player.choose(pause_item_option);
     player.choose(option_item_fullscreen);
     EXPECT_EQ(window(), (Vec{144, 256} * 3));
