@@ -8,7 +8,8 @@ void draw_small_text(std::string_view text, Vec at, Color color, HAlign halign) 
 }
 
 void draw_raised_text(std::string_view text, Vec at, Color color, HAlign halign) {
-    draw_small_text(text, at, key_color_dark, halign);
+    // Kana, which begin with this byte, have strokes so thin that a shadow would double them.
+    if (text.find('\xE3') == text.npos) draw_small_text(text, at, key_color_dark, halign);
     // Without the outline the shadow fills the letters' openings, and a 5 reads as a 9.
     draw_text(fo_velvetdrop_small, text, at - Vec{0, 2},
               {.color = color, .halign = halign, .valign = VAlign::middle, .outlined = true});
