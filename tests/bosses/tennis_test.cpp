@@ -4,6 +4,8 @@
 
 #include "combat/shield.h"
 #include "tests/support/battle.h"
+#include "tools/harness/bot/games.h"
+#include "tools/harness/playthrough.h"
 
 namespace {
 
@@ -21,38 +23,11 @@ public:
         return *avocado().inst_ball;
     }
 
-    // One frame. The return slants more, the further to the side of the ball the player stands.
-    void play(double side_step) {
-        const TennisBall* ball = avocado().inst_ball.get();
-        if (!ball || ball->whichball == whichball_player) return walk_to(level_width / 2);
-
-        const bool fences = progress.chara_id == chara_king && !battle.can_afford_shot();
-        const double contact_y = fences ? 158 : 150;
-        const double frames = std::max(0.0, contact_y - ball->y) / (ball->unit_vector.y * ball->move_speed);
-        const double x = off_the_walls(ball->x + ball->unit_vector.x * ball->move_speed * frames);
-        if (ball->is_hostile() && frames < (fences ? 1 : 5) && !first<o_player_arrow>()) hold(Key::z);
-        walk_to(x + (x < level_width / 2 ? -side_step : side_step));
-        release(Key::z);
-    }
-
     template <class Condition>
     bool play_until(Condition done, double side_step, int max_frames = 10'000) {
-        for (int i = 0; i < max_frames && !done(); ++i) {
-            battle.hp = battle.hp_max;
-            play(side_step);
-        }
+        Playthrough play(*this, {.top_up = true, .max_frames = max_frames});
+        while (!play.out_of_frames() && !done()) play.frame(play_tennis(avocado().inst_ball.get(), side_step));
         return done();
-    }
-
-private:
-    static double off_the_walls(double x) { return x < 4 ? 8 - x : x > 140 ? 280 - x : x; }
-
-    void walk_to(double x) {
-        const double gap = x - player().x - 2 * player().velocity.x;
-        if (std::abs(gap) > 1) hold(gap < 0 ? Key::left : Key::right);
-        run();
-        release(Key::left);
-        release(Key::right);
     }
 };
 

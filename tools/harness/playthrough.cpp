@@ -32,13 +32,13 @@ bool mix(std::uint64_t& hash, std::initializer_list<double> values) {
 
 }  // namespace
 
-Outcome Playthrough::fight() {
+Outcome Playthrough::fight(const std::function<bool()>& enough) {
     const auto pilot = make_pilot(options.pilot, game.options.seed);
-    const double earlier_seconds = report.fight_seconds;
 
-    while (!out_of_frames()) {
+    while (!out_of_frames() && !enough()) {
+        const double clock = battle.timer;
         frame(battle.game_start ? pilot->decide() : Buttons{});
-        if (battle.game_start) report.fight_seconds = earlier_seconds + battle.timer;
+        if (battle.game_start) report.fight_seconds += battle.timer - clock;
         report.max_chain = std::max(report.max_chain, battle.maxchainthislevel);
         if (battle.boss_obj) report.boss_states.insert(battle.boss_obj->state);
 

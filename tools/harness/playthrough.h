@@ -36,8 +36,8 @@ class Playthrough {
 public:
     Playthrough(Harness& played, const PlayOptions& chosen) : game(played), options(chosen) {}
 
-    // From anywhere before or in a fight, until it is decided or the frames are used up.
-    Outcome fight();
+    // From anywhere before or in a fight, until it is decided, the frames are used up or it is `enough`.
+    Outcome fight(const std::function<bool()>& enough = [] { return false; });
     // By touch on a phone, otherwise by the keyboard.
     void frame(Buttons buttons = {});
     bool out_of_frames() const { return report.frames >= options.max_frames; }
