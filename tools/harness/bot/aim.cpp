@@ -1,8 +1,6 @@
 #include "tools/harness/bot/aim.h"
 
 #include "combat/player.h"
-#include "combat/projectile.h"
-#include "combat/shield.h"
 #include "core/battle_state.h"
 #include "core/progress.h"
 #include "tools/harness/bot/route.h"
@@ -17,7 +15,7 @@ struct Flight {
     double wait = 0;
     double range = 200;
     double damage = 1;
-    double radius = 5;
+    double radius = 6;
 };
 
 constexpr Flight missile{.speed = 5, .wait = 24};
@@ -32,11 +30,12 @@ constexpr std::array<Flight, character_count> flights{{{},
 
 constexpr double muzzle_height = 8;
 constexpr double shield_share = 0.6;  // wearing a shield down is worth less than hurting the boss
+constexpr double gems_only = 0.5;
 constexpr double impatience = 0.012;  // what a shot loses by each frame of waiting for it
 
 // Riders are scattered on their rings, so they catch only part of what passes there.
 double riders_reach(int captures) {
-    return std::min(2.5 * captures, captures < 16 ? 18.0 : 28.0);
+    return std::min(P(RID,4) * captures, captures < 16 ? 18.0 : 28.0);
 }
 
 }  // namespace
@@ -49,25 +48,25 @@ double shot_value(const Field& field, double x, double delay) {
     int captures = 0;
 
     for (const Thing& thing : field.things) {
-        if (thing.role == Role::hazard || thing.role > Role::shield) continue;
+        if (thing.role == Role::hazard || thing.role > Role::wall) continue;
         const double gap = player().y - muzzle_height - thing.centre.y - thing.velocity.y * lift_off;
         const double closing = flight.speed + thing.velocity.y;
         if (gap < -thing.half.y || closing < 0.2) continue;
         const double frames = std::max(0.0, gap - thing.half.y) / closing;
         if (frames * flight.speed > flight.range + riders_reach(captures)) continue;
 
-        const double miss = std::abs(thing.centre.x + thing.velocity.x * (lift_off + frames) - x) - thing.half.x;
+        const double miss = std::abs(thing.centre_after(lift_off + frames).x - x) - thing.half.x;
         if (thing.role == Role::bullet) {
             if (miss > radius + riders_reach(captures)) continue;
-            damage += std::max(2.0, damage / (miss < radius ? 5 : 10));
-            ++captures;
-        } else if (thing.role == Role::blocker) {
-            if (miss < radius) return 0.5;  // it still gives gems
-        } else if (thing.role == Role::shield) {
-            if (miss < radius)
-                return static_cast<const o_shield*>(thing.instance)->damageable ? damage * shield_share : 0;
-        } else if (miss < riders_reach(captures) / 2) {
-            return damage;
+            const bool direct = miss < radius;
+            for (int left = direct ? thing.count : 1; left > 0; --left, ++captures) {
+                damage += std::max(2.0, damage / (direct ? 5 : 10)) * thing.weight;
+            }
+        } else if (thing.role == Role::target || thing.role == Role::mine) {
+            if (miss < riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
+        } else if (miss < radius) {
+            if (thing.role == Role::shield) return damage * shield_share;
+            return thing.role == Role::blocker ? gems_only : 0;
         }
     }
     return 0;
@@ -76,14 +75,14 @@ double shot_value(const Field& field, double x, double delay) {
 Aim best_aim(const Field& field) {
     Aim best{level_width / 2, 0};
     const auto consider = [&](double x, double delay) {
-        const double value = shot_value(field, x, delay) / (1 + impatience * delay);
+        const double value = shot_value(field, x, delay) / (1 + P(IMP,0.03) * delay);
         if (value > best.value) best = {x, value};
     };
     if (walking_speed() == 0) return best;
 
-    for (double x = 12; x < level_width - 8; x += 6) {
+    for (double x = 12; x < level_width - 8; x += P(GR,4)) {
         const double walk = std::abs(x - resting_x()) / walking_speed();
-        for (double wait : {4, 24}) consider(x, walk + wait);
+        for (double wait : {4.0, P(W2,24)}) consider(x, walk + wait);
     }
     return best;
 }

@@ -16,7 +16,6 @@ constexpr double aim_interval = 8;
 constexpr double shot_interval = 20;
 
 // It holds out for this much damage at first, and for half as much after each `patience` frames.
-constexpr double ambition = 30;
 constexpr double patience = 60;
 constexpr double desperate_after = 420;
 
@@ -55,11 +54,12 @@ void Bot::plan() {
     since_look = 0;
     if (at_least(since_aim, aim_interval)) {
         aim = best_aim(field);
+        ambition = std::max(aim.value, ambition * std::exp2(-since_aim / P(MEM,300)));
         since_aim = 0;
     }
 
     route.survey(field);
-    route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? 1 : 0.3);
+    route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? P(PULL,3) : 0.3);
     planned = {steer(), wants_to_fire()};
 }
 
@@ -78,11 +78,11 @@ int Bot::steer() {
 
 bool Bot::wants_to_fire() {
     if (!battle.can_afford_shot()) return progress.chara_id == chara_king && sword_would_hit();
-    if (since_shot < shot_interval) return false;
+    if (since_shot < P(SI,20)) return false;
 
     const double value = shot_value(field, player().x + player().velocity.x, 0);
-    const bool good_enough = value >= ambition * std::exp2(-waited / patience);
-    return (good_enough && (value >= 0.8 * aim.value || waited > 3 * patience)) || waited > desperate_after;
+    const bool good_enough = value > 0 && value >= P(AMB,0.5) * ambition * std::exp2(-waited / P(PAT,60));
+    return (good_enough && (value >= P(NOW,0.8) * aim.value || waited > 3 * patience)) || waited > desperate_after;
 }
 
 bool Bot::sword_would_hit() const {

@@ -18,6 +18,7 @@ private:
     Field field;
     Route route;
     Aim aim;
+    double ambition = 0;  // the best shot seen of late
     Buttons planned;
     Buttons held;
 

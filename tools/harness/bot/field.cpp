@@ -1,10 +1,12 @@
 #include "tools/harness/bot/field.h"
 
+#include "bosses/chest/shell_chest.h"
 #include "bosses/medusa/beams.h"
 #include "combat/arena.h"
 #include "combat/boss.h"
 #include "combat/drops.h"
 #include "combat/shield.h"
+#include "core/battle_state.h"
 
 namespace {
 
@@ -16,6 +18,7 @@ constexpr double max_acceleration = 0.25;
 // Curves rarely keep their bend for longer.
 constexpr double frames_of_bend = 20;
 constexpr double gem_gravity = 0.15;
+constexpr double usual_bounty = 0.04;  // of the boss's health
 
 Role role_of(const o_projectile& bullet) {
     if (bullet.is_heart()) return Role::heart;
@@ -41,16 +44,8 @@ void Field::look(double elapsed) {
     things.clear();
     rays.clear();
 
-    for (o_projectile& bullet : each<o_projectile>()) {
-        if (bullet.from_player || !bullet.active_state) continue;
-        note(bullet, role_of(bullet), bullet.unit_vector * bullet.move_speed);
-    }
-    for (o_boss_parent& unit : each<o_boss_parent>()) {
-        if (unit.alpha > 0 && unit.shape().kind != MaskShape::none) note(unit, Role::target).acceleration = {};
-    }
-    for (o_shield& shield : each<o_shield>()) {
-        if (!shield.broken) note(shield, Role::shield);
-    }
+    note_bullets();
+    note_targets();
     for (o_drop& gem : each<o_drop>()) {
         Thing& thing = note(gem, Role::gem);
         thing.velocity = {gem.velocity.x / 2, gem.velocity.y};  // it slows down sideways
@@ -65,7 +60,7 @@ void Field::look(double elapsed) {
 Thing& Field::note(Instance& instance, Role role, Vec first_guess) {
     const Bounds box = instance.bounds();
     const Vec half{(box.right - box.left) / 2, (box.bottom - box.top) / 2};
-    Thing thing{role, &instance, Vec{box.left, box.top} + half, half, first_guess, {}};
+    Thing thing{role, Vec{box.left, box.top} + half, half, first_guess, {}};
 
     Track& track = tracks[&instance];
     const bool measured = interval > 0 && track.instance.get() == &instance &&
@@ -76,6 +71,32 @@ Thing& Field::note(Instance& instance, Role role, Vec first_guess) {
     }
     track = {instance, looks, measured, instance.position(), thing.velocity};
     return things.emplace_back(thing);
+}
+
+void Field::note_bullets() {
+    for (o_projectile& bullet : each<o_projectile>()) {
+        if (bullet.from_player || !bullet.active_state) continue;
+        Thing& thing = note(bullet, role_of(bullet), bullet.unit_vector * bullet.move_speed);
+        thing.count = bullet.num;
+        thing.weight = bullet.damage_rate;
+        thing.explodes = bullet.obj_create_when_retured || thing.role == Role::hazard;
+    }
+}
+
+void Field::note_targets() {
+    for (o_boss_parent& unit : each<o_boss_parent>()) {
+        if (unit.alpha <= 0 || unit.shape().kind == MaskShape::none || unit.x < 0) continue;
+        Thing& thing = note(unit, Role::target);
+        thing.health = unit.hp;
+        if (&unit != battle.boss_obj.get()) thing.bounty = usual_bounty * battle.boss_hp_max;
+        // It has kept its eye on the right one.
+        if (const auto* chest = dynamic_cast<const o_chest_summoned1*>(&unit); chest && !chest->gem_box) {
+            thing.role = Role::wall;
+        }
+    }
+    for (o_shield& shield : each<o_shield>()) {
+        if (!shield.broken) note(shield, shield.damageable ? Role::shield : Role::wall);
+    }
 }
 
 void Field::note_areas() {

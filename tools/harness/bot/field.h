@@ -5,6 +5,8 @@
 
 #include "engine/instance.h"
 
+#include <cstdlib>
+#define P(n,d) ([]{static const double v=getenv(#n)?atof(getenv(#n)):d; return v;}())
 // Something on the field, and how it was seen to move.
 struct Thing {
     enum class Role {
@@ -14,17 +16,23 @@ struct Thing {
         mine,  // a shot sets it off against the boss
         target,
         shield,
+        wall,  // a shot is wasted on it
         gem,
         gift,  // a friend or a shield
         heart,
     };
 
     Role role = Role::hazard;
-    const Instance* instance = nullptr;
     Vec centre;
     Vec half;  // of its box
     Vec velocity;
     Vec acceleration;
+
+    int count = 1;       // the captures that a bullet counts as,
+    double weight = 1;   // and how much each of them adds
+    double bounty = 0;   // what a target's fall costs the boss
+    double health = 0;
+    bool explodes = false;
 
     bool hurts() const { return role <= Role::mine; }
     Vec centre_after(double frames) const;
@@ -57,6 +65,8 @@ private:
     };
 
     Thing& note(Instance& instance, Thing::Role role, Vec first_guess = {});
+    void note_bullets();
+    void note_targets();
     void note_areas();
 
     std::unordered_map<const Instance*, Track> tracks;

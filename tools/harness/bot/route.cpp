@@ -2,7 +2,6 @@
 
 #include "combat/arena.h"
 #include "combat/player.h"
-#include "combat/projectile.h"
 #include "core/battle_state.h"
 #include "core/character_data.h"
 
@@ -29,16 +28,11 @@ constexpr int last_column = 136;
 double worth_of(Role role) {
     const double hunger = 1.1 - std::min(battle.power_fill(), 1.0);
     switch (role) {
-        case Role::gem: return 2 * hunger;
-        case Role::gift: return 2 * hunger;
+        case Role::gem: return P(GEM,4) * hunger;
+        case Role::gift: return P(GIFT,4) * hunger;
         case Role::heart: return battle.player_hurt() ? 4 : 0;
         default: return 0;
     }
-}
-
-bool explodes(const Thing& thing) {
-    const auto* bullet = dynamic_cast<const o_projectile*>(thing.instance);
-    return bullet && bullet->obj_create_when_retured;
 }
 
 }  // namespace
@@ -92,8 +86,8 @@ void Route::avoid(const Thing& thing) {
         if (bottom + thing.half.y + 1 > body.top && top - thing.half.y - 1 < body.bottom) {
             const auto [left, right] = std::minmax(from.x, to.x);
             add(step, left - reach, right + reach, hit_cost);
-            add(step, left - reach - near_miss, right + reach + near_miss, near_miss_cost);
-            if (explodes(thing)) {
+            if (thing.velocity != Vec{}) add(step, left - reach - near_miss, right + reach + near_miss, near_miss_cost);
+            if (thing.explodes) {
                 for (double part : {0.5, 0.75, 1.0}) {
                     add(step, left - blast_reach * part, right + blast_reach * part, blast_cost);
                 }
