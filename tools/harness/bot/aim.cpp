@@ -63,7 +63,7 @@ double shot_value(const Field& field, double x, double delay) {
                 damage += std::max(2.0, damage / (direct ? 5 : 10)) * thing.weight;
             }
         } else if (thing.role == Role::target || thing.role == Role::mine) {
-            if (miss < riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
+            if (miss < P(TM,0) + riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
         } else if (miss < radius) {
             if (thing.role == Role::shield) return damage * shield_share;
             return thing.role == Role::blocker ? gems_only : 0;

@@ -78,10 +78,10 @@ int Bot::steer() {
 
 bool Bot::wants_to_fire() {
     if (!battle.can_afford_shot()) return progress.chara_id == chara_king && sword_would_hit();
-    if (since_shot < P(SI,20)) return false;
+    if (since_shot < P(SI,20) || saving_power()) return false;
 
     const double value = shot_value(field, player().x + player().velocity.x, 0);
-    const bool good_enough = value > 0 && value >= P(AMB,0.5) * ambition * std::exp2(-waited / P(PAT,60));
+    const bool good_enough = value > 0 && value >= std::max(P(AMB,0.5) * ambition, battle.boss_hp_max * P(FL,0)) * std::exp2(-waited / P(PAT,60));
     return (good_enough && (value >= P(NOW,0.8) * aim.value || waited > 3 * patience)) || waited > desperate_after;
 }
 

@@ -47,7 +47,8 @@ void Field::look(double elapsed) {
     note_bullets();
     note_targets();
     for (o_drop& gem : each<o_drop>()) {
-        Thing& thing = note(gem, Role::gem);
+        Thing& thing = note(gem, is_exactly<o_drop_shield>(gem) ? Role::burden : Role::gem);
+        if (thing.role == Role::burden) continue;
         thing.velocity = {gem.velocity.x / 2, gem.velocity.y};  // it slows down sideways
         thing.acceleration = {0, gem_gravity};
     }

@@ -18,8 +18,9 @@ struct Thing {
         shield,
         wall,  // a shot is wasted on it
         gem,
-        gift,  // a friend or a shield
+        gift,  // a friend
         heart,
+        burden,  // a shield, which would swallow the player's own shots
     };
 
     Role role = Role::hazard;

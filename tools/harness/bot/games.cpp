@@ -1,6 +1,9 @@
 #include "tools/harness/bot/games.h"
 
+#include "bosses/darkalex/darkalex.h"
+#include "bosses/darkalex/shots.h"
 #include "bosses/tennis/tennis.h"
+#include "combat/player.h"
 #include "combat/shot.h"
 #include "core/battle_state.h"
 #include "core/progress.h"
@@ -21,6 +24,19 @@ bool fences() {
     return progress.chara_id == chara_king && !battle.can_afford_shot();
 }
 
+// The newer shot takes the older, so each answer adds to the stake. A rally is worth opening only with a full gauge.
+std::optional<Buttons> play_duel() {
+    if (!battle.can_afford_shot()) return {};
+    for (const o_darkalex_projectile0& shot : each<o_darkalex_projectile0>()) {
+        const double gap = player().y - shot.y;
+        if (gap < 12 || (shot.num == 1 && battle.power_fill() < P(OPEN,1))) continue;
+        const bool answered = first<o_player_arrow>() != nullptr;
+        return Buttons{towards(shot.x), !answered && gap < P(GAP,90) && std::abs(shot.x - player().x) < 8};
+    }
+    if (battle.power_fill() < 1 && !first<o_player_arrow>()) return {};
+    return Buttons{towards(battle.boss_obj->x)};
+}
+
 }  // namespace
 
 Buttons play_tennis(const TennisBall* ball, double side_step) {
@@ -34,6 +50,10 @@ Buttons play_tennis(const TennisBall* ball, double side_step) {
 }
 
 std::optional<Buttons> play_mini_game() {
-    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : 7);
-    return {};
+    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : P(TS,7));
+    return first<o_darkalex>() ? play_duel() : std::nullopt;
+}
+
+bool saving_power() {
+    return first<o_darkalex>() != nullptr;
 }

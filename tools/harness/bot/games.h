@@ -13,3 +13,5 @@ Buttons play_tennis(const TennisBall* ball, double side_step);
 
 // Nothing, where the fight goes by the usual rules.
 std::optional<Buttons> play_mini_game();
+// Whether to hold fire meanwhile.
+bool saving_power();

@@ -31,6 +31,7 @@ double worth_of(Role role) {
         case Role::gem: return P(GEM,4) * hunger;
         case Role::gift: return P(GIFT,4) * hunger;
         case Role::heart: return battle.player_hurt() ? 4 : 0;
+        case Role::burden: return -10;
         default: return 0;
     }
 }
@@ -57,7 +58,7 @@ void Route::survey(const Field& field) {
     for (const Thing& thing : field.things) {
         if (thing.hurts()) {
             avoid(thing);
-        } else if (const double worth = worth_of(thing.role); worth > 0) {
+        } else if (const double worth = worth_of(thing.role); worth != 0) {
             fetch(thing, worth);
         }
     }
@@ -115,7 +116,7 @@ void Route::fetch(const Thing& thing, double worth) {
         const Vec at = thing.centre_after((step + 1) * step_frames);
         if (at.y < player().y - pickup_reach || at.y > arena::bullet_space.bottom + pickup_reach) continue;
         add(step, at.x - pickup_reach, at.x + pickup_reach, -worth);
-        --chances;
+        if (worth > 0) --chances;
     }
 }
 
