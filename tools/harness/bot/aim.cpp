@@ -15,7 +15,7 @@ struct Flight {
     double wait = 0;
     double range = 200;
     double damage = 1;
-    double radius = 6;
+    double radius = 8;
 };
 
 constexpr Flight missile{.speed = 5, .wait = 24};

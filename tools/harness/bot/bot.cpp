@@ -81,7 +81,7 @@ bool Bot::wants_to_fire() {
     if (since_shot < P(SI,20) || saving_power()) return false;
 
     const double value = shot_value(field, player().x + player().velocity.x, 0);
-    const bool good_enough = value > 0 && value >= std::max(P(AMB,0.5) * ambition, battle.boss_hp_max * P(FL,0)) * std::exp2(-waited / P(PAT,60));
+    const bool good_enough = value > 0 && value >= std::max(P(AMB,0.35) * ambition, battle.boss_hp_max * P(FL,0)) * std::exp2(-waited / P(PAT,60));
     return (good_enough && (value >= P(NOW,0.8) * aim.value || waited > 3 * patience)) || waited > desperate_after;
 }
 

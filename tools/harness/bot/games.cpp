@@ -3,6 +3,7 @@
 #include "bosses/darkalex/darkalex.h"
 #include "bosses/darkalex/shots.h"
 #include "bosses/tennis/tennis.h"
+#include "bosses/ufocat/ufocat.h"
 #include "combat/player.h"
 #include "combat/shot.h"
 #include "core/battle_state.h"
@@ -27,14 +28,26 @@ bool fences() {
 // The newer shot takes the older, so each answer adds to the stake. A rally is worth opening only with a full gauge.
 std::optional<Buttons> play_duel() {
     if (!battle.can_afford_shot()) return {};
+    const o_player_arrow* own = first<o_player_arrow>();
     for (const o_darkalex_projectile0& shot : each<o_darkalex_projectile0>()) {
         const double gap = player().y - shot.y;
+        // A second shot right behind his answer arrives before he can fire again.
+        if (own && own->num >= P(STAKE,6) && count_of<o_player_arrow>() == 1 && shot.time > own->time) return Buttons{0, true};
         if (gap < 12 || (shot.num == 1 && battle.power_fill() < P(OPEN,1))) continue;
-        const bool answered = first<o_player_arrow>() != nullptr;
-        return Buttons{towards(shot.x), !answered && gap < P(GAP,90) && std::abs(shot.x - player().x) < 8};
+        return Buttons{towards(shot.x), !own && gap < P(GAP,90) && std::abs(shot.x - player().x) < 8};
     }
-    if (battle.power_fill() < 1 && !first<o_player_arrow>()) return {};
+    if (battle.power_fill() < 1 && !own) return {};
     return Buttons{towards(battle.boss_obj->x)};
+}
+
+bool barrage_has_arrived(const o_ufocat& cat) {
+    return cat.state == ufocat_state_barrage && cat.state_count > 25;
+}
+
+// A shot clears its own lane through the barrage, and nothing else in this fight makes a long chain.
+std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
+    if (cat.state != ufocat_state_barrage || !battle.can_afford_shot()) return {};
+    return Buttons{towards(cat.x), barrage_has_arrived(cat) && !first<o_player_arrow>()};
 }
 
 }  // namespace
@@ -50,10 +63,14 @@ Buttons play_tennis(const TennisBall* ball, double side_step) {
 }
 
 std::optional<Buttons> play_mini_game() {
-    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : P(TS,7));
+    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : P(TS,5));
+    if (const o_ufocat* cat = first<o_ufocat>(); cat && P(BAR,1)) return meet_barrage(*cat);
     return first<o_darkalex>() ? play_duel() : std::nullopt;
 }
 
 bool saving_power() {
+    if (const o_ufocat* cat = first<o_ufocat>()) {
+        return cat->state >= ufocat_state_stunned && !barrage_has_arrived(*cat);
+    }
     return first<o_darkalex>() != nullptr;
 }

@@ -21,7 +21,8 @@ constexpr float discount = 0.93F;
 constexpr double near_miss = 4;
 constexpr double blast_reach = 34;
 constexpr double beam_half_width = 7;
-constexpr double pickup_reach = 12;
+constexpr double sure_reach = 12;  // of the pickup box
+constexpr double possible_reach = 24;
 constexpr int first_column = 8;
 constexpr int last_column = 136;
 
@@ -31,7 +32,7 @@ double worth_of(Role role) {
         case Role::gem: return P(GEM,4) * hunger;
         case Role::gift: return P(GIFT,4) * hunger;
         case Role::heart: return battle.player_hurt() ? 4 : 0;
-        case Role::burden: return -10;
+        case Role::burden: return P(BUR,-40);
         default: return 0;
     }
 }
@@ -111,6 +112,7 @@ void Route::avoid(const Ray& ray) {
 
 // It counts in the first few steps in which it is low enough, or a slow one would be worth many.
 void Route::fetch(const Thing& thing, double worth) {
+    const double pickup_reach = worth > 0 ? sure_reach : possible_reach;
     int chances = 4;
     for (int step = 0; step < steps && chances > 0; ++step) {
         const Vec at = thing.centre_after((step + 1) * step_frames);
