@@ -26,16 +26,16 @@ constexpr std::array<Flight, character_count> flights{{{},
                                                        missile,
                                                        {},
                                                        missile,
-                                                       {1, 0, 200, 100, 10}}};
+                                                       {1, 0, 200, 100, 16}}};
 
 constexpr double muzzle_height = 8;
 constexpr double shield_share = 0.6;  // wearing a shield down is worth less than hurting the boss
 constexpr double gems_only = 0.5;
-constexpr double impatience = 0.012;  // what a shot loses by each frame of waiting for it
+constexpr double impatience = 0.03;  // what a shot loses by each frame of waiting for it
 
 // Riders are scattered on their rings, so they catch only part of what passes there.
 double riders_reach(int captures) {
-    return std::min(P(RID,4) * captures, captures < 16 ? 18.0 : 28.0);
+    return std::min(4.0 * captures, captures < 16 ? 18.0 : 28.0);
 }
 
 }  // namespace
@@ -63,7 +63,7 @@ double shot_value(const Field& field, double x, double delay) {
                 damage += std::max(2.0, damage / (direct ? 5 : 10)) * thing.weight;
             }
         } else if (thing.role == Role::target || thing.role == Role::mine) {
-            if (miss < P(TM,0) + riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
+            if (miss < riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
         } else if (miss < radius) {
             if (thing.role == Role::shield) return damage * shield_share;
             return thing.role == Role::blocker ? gems_only : 0;
@@ -75,14 +75,14 @@ double shot_value(const Field& field, double x, double delay) {
 Aim best_aim(const Field& field) {
     Aim best{level_width / 2, 0};
     const auto consider = [&](double x, double delay) {
-        const double value = shot_value(field, x, delay) / (1 + P(IMP,0.03) * delay);
+        const double value = shot_value(field, x, delay) / (1 + impatience * delay);
         if (value > best.value) best = {x, value};
     };
     if (walking_speed() == 0) return best;
 
-    for (double x = 12; x < level_width - 8; x += P(GR,4)) {
+    for (double x = 12; x < level_width - 8; x += 4) {
         const double walk = std::abs(x - resting_x()) / walking_speed();
-        for (double wait : {4.0, P(W2,24)}) consider(x, walk + wait);
+        for (double wait : {4, 24}) consider(x, walk + wait);
     }
     return best;
 }

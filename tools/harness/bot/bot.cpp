@@ -15,7 +15,10 @@ constexpr double look_interval = 2;
 constexpr double aim_interval = 8;
 constexpr double shot_interval = 20;
 
-// It holds out for this much damage at first, and for half as much after each `patience` frames.
+// It holds out for this share of the best shot that it has seen of late, and for half as much after each `patience`
+// frames. What it has seen fades by half in `memory` frames.
+constexpr double first_demand = 0.35;
+constexpr double memory = 300;
 constexpr double patience = 60;
 constexpr double desperate_after = 420;
 
@@ -54,12 +57,12 @@ void Bot::plan() {
     since_look = 0;
     if (at_least(since_aim, aim_interval)) {
         aim = best_aim(field);
-        ambition = std::max(aim.value, ambition * std::exp2(-since_aim / P(MEM,300)));
+        ambition = std::max(aim.value, ambition * std::exp2(-since_aim / memory));
         since_aim = 0;
     }
 
     route.survey(field);
-    route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? P(PULL,3) : 0.3);
+    route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? 3 : 0.3);
     planned = {steer(), wants_to_fire()};
 }
 
@@ -78,11 +81,11 @@ int Bot::steer() {
 
 bool Bot::wants_to_fire() {
     if (!battle.can_afford_shot()) return progress.chara_id == chara_king && sword_would_hit();
-    if (since_shot < P(SI,20) || saving_power()) return false;
+    if (since_shot < shot_interval || saving_power()) return false;
 
     const double value = shot_value(field, player().x + player().velocity.x, 0);
-    const bool good_enough = value > 0 && value >= std::max(P(AMB,0.35) * ambition, battle.boss_hp_max * P(FL,0)) * std::exp2(-waited / P(PAT,60));
-    return (good_enough && (value >= P(NOW,0.8) * aim.value || waited > 3 * patience)) || waited > desperate_after;
+    const bool good_enough = value > 0 && value >= first_demand * ambition * std::exp2(-waited / patience);
+    return (good_enough && (value >= 0.8 * aim.value || waited > 3 * patience)) || waited > desperate_after;
 }
 
 bool Bot::sword_would_hit() const {

@@ -5,8 +5,6 @@
 
 #include "engine/instance.h"
 
-#include <cstdlib>
-#define P(n,d) ([]{static const double v=getenv(#n)?atof(getenv(#n)):d; return v;}())
 // Something on the field, and how it was seen to move.
 struct Thing {
     enum class Role {

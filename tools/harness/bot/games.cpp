@@ -4,13 +4,17 @@
 #include "bosses/darkalex/shots.h"
 #include "bosses/tennis/tennis.h"
 #include "bosses/ufocat/ufocat.h"
+#include "combat/drops.h"
 #include "combat/player.h"
+#include "combat/shield.h"
 #include "combat/shot.h"
 #include "core/battle_state.h"
 #include "core/progress.h"
 #include "tools/harness/bot/route.h"
 
 namespace {
+
+constexpr int winning_stake = 15;  // captures
 
 int towards(double x) {
     const double gap = x - resting_x();
@@ -25,18 +29,26 @@ bool fences() {
     return progress.chara_id == chara_king && !battle.can_afford_shot();
 }
 
+// Lures him to one side and catches his shot from the other, so that his answer misses.
+Buttons cash_in(const Instance& stake, double gap) {
+    const double side = stake.x < level_width / 2 ? 1 : -1;
+    if (gap > 60) return {towards(stake.x + 32 * side)};
+    const double offset = (stake.x - player().x) * side;
+    return {towards(stake.x - 10 * side), offset > 7 || (gap < 22 && offset > -12)};
+}
+
 // The newer shot takes the older, so each answer adds to the stake. A rally is worth opening only with a full gauge.
 std::optional<Buttons> play_duel() {
     if (!battle.can_afford_shot()) return {};
     const o_player_arrow* own = first<o_player_arrow>();
     for (const o_darkalex_projectile0& shot : each<o_darkalex_projectile0>()) {
         const double gap = player().y - shot.y;
-        // A second shot right behind his answer arrives before he can fire again.
-        if (own && own->num >= P(STAKE,6) && count_of<o_player_arrow>() == 1 && shot.time > own->time) return Buttons{0, true};
-        if (gap < 12 || (shot.num == 1 && battle.power_fill() < P(OPEN,1))) continue;
-        return Buttons{towards(shot.x), !own && gap < P(GAP,90) && std::abs(shot.x - player().x) < 8};
+        if (gap < 12 || (shot.num == 1 && battle.power_fill() < 1)) continue;
+        if (shot.num >= winning_stake) return cash_in(shot, gap);
+        return Buttons{towards(shot.x), !own && gap < 90 && std::abs(shot.x - player().x) < 8};
     }
     if (battle.power_fill() < 1 && !own) return {};
+    if (own && own->num >= winning_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
     return Buttons{towards(battle.boss_obj->x)};
 }
 
@@ -47,7 +59,16 @@ bool barrage_has_arrived(const o_ufocat& cat) {
 // A shot clears its own lane through the barrage, and nothing else in this fight makes a long chain.
 std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
     if (cat.state != ufocat_state_barrage || !battle.can_afford_shot()) return {};
-    return Buttons{towards(cat.x), barrage_has_arrived(cat) && !first<o_player_arrow>()};
+    bool clear = barrage_has_arrived(cat) && !first<o_player_arrow>();
+    for (const o_player_shield1& shield : each<o_player_shield1>()) {
+        const Vec passing = along(shield.circular_dir + 8, shield.circular_length);
+        if (passing.y < 0 && std::abs(passing.x) < 16) clear = false;
+    }
+    // Shields would swallow the shots, so it lets their drops bounce away.
+    for (const o_drop_shield& drop : each<o_drop_shield>()) {
+        if (drop.y > 145 && std::abs(drop.x - player().x) < 26) return {};
+    }
+    return Buttons{towards(cat.x), clear};
 }
 
 }  // namespace
@@ -63,8 +84,8 @@ Buttons play_tennis(const TennisBall* ball, double side_step) {
 }
 
 std::optional<Buttons> play_mini_game() {
-    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : P(TS,5));
-    if (const o_ufocat* cat = first<o_ufocat>(); cat && P(BAR,1)) return meet_barrage(*cat);
+    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : 5);
+    if (const o_ufocat* cat = first<o_ufocat>()) return meet_barrage(*cat);
     return first<o_darkalex>() ? play_duel() : std::nullopt;
 }
 

@@ -29,10 +29,10 @@ constexpr int last_column = 136;
 double worth_of(Role role) {
     const double hunger = 1.1 - std::min(battle.power_fill(), 1.0);
     switch (role) {
-        case Role::gem: return P(GEM,4) * hunger;
-        case Role::gift: return P(GIFT,4) * hunger;
+        case Role::gem:
+        case Role::gift: return 4 * hunger;
         case Role::heart: return battle.player_hurt() ? 4 : 0;
-        case Role::burden: return P(BUR,-40);
+        case Role::burden: return -40;
         default: return 0;
     }
 }
