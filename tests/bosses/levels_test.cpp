@@ -96,8 +96,9 @@ TEST_P(EveryLevel, EachCharacterPlaysItWithoutAFault) {
 
 TEST_P(EveryLevel, EveryStateIsReached) {
     std::set<int> missing = GetParam().states;
-    for (std::uint64_t seed = 1; seed <= 6 && !missing.empty(); ++seed) {
-        Fight fight(level, PilotKind::bot, {.seed = seed});
+    for (std::uint64_t seed = 1; seed <= 20 && !missing.empty(); ++seed) {
+        // Some states follow only a good hit, and others only a long time without one.
+        Fight fight(level, seed % 2 == 1 ? PilotKind::bot : PilotKind::idle, {.seed = seed});
         // One of these lies in each phase of every boss.
         for (const double health : {1.0, 0.65, 0.45, 0.15}) {
             fight.play.after_frame = [&] {

@@ -14,7 +14,7 @@
 
 namespace {
 
-constexpr int winning_stake = 15;  // captures
+constexpr int winning_stake = 13;  // captures
 
 int towards(double x) {
     const double gap = x - resting_x();
@@ -32,7 +32,7 @@ bool fences() {
 // Lures him to one side and catches his shot from the other, so that his answer misses.
 Buttons cash_in(const Instance& stake, double gap) {
     const double side = stake.x < level_width / 2 ? 1 : -1;
-    if (gap > 60) return {towards(stake.x + 32 * side)};
+    if (gap > 75) return {towards(stake.x + 32 * side)};
     const double offset = (stake.x - player().x) * side;
     return {towards(stake.x - 10 * side), offset > 7 || (gap < 22 && offset > -12)};
 }
