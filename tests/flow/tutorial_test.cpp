@@ -67,7 +67,7 @@ TEST_F(Tutorial, LeadsThroughItsSevenLessons) {
 
     reach(tutorial_step_break_damage);
     press({Key::z, Key::z, Key::z});
-    EXPECT_TRUE(game.run_until([&] { return panel.state == tutorial_step_none; }, 100));
+    EXPECT_TRUE(game.run_until([&] { return panel.state == tutorial_step_none; }, 150));
 }
 
 TEST_F(Tutorial, StandsStillInThePauseMenuAndAfterTheFight) {

@@ -15,7 +15,7 @@ struct Flight {
     double wait = 0;
     double range = 200;
     double damage = 1;
-    double radius = 8;
+    double radius = 7;
 };
 
 constexpr Flight missile{.speed = 5, .wait = 24};
@@ -26,7 +26,7 @@ constexpr std::array<Flight, character_count> flights{{{},
                                                        missile,
                                                        {},
                                                        missile,
-                                                       {1, 0, 200, 100, 16}}};
+                                                       {1, 0, 200, 100, 12}}};
 
 constexpr double muzzle_height = 8;
 constexpr double shield_share = 0.6;  // wearing a shield down is worth less than hurting the boss
