@@ -11,7 +11,7 @@ class Tutorial : public testing::Test {
 protected:
     // Waits for the lesson, and for the frames in which it counts nothing.
     void reach(int step) {
-        ASSERT_TRUE(game.run_until([&] { return panel.state == step; }, 100));
+        ASSERT_TRUE(game.run_until([&] { return panel.state == step; }, 150));
         game.run(21);
         ASSERT_FALSE(panel.ok);
     }

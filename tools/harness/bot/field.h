@@ -27,9 +27,9 @@ struct Thing {
     Vec velocity;
     Vec acceleration;
 
-    int count = 1;       // the captures that a bullet counts as,
-    double weight = 1;   // and how much each of them adds
-    double bounty = 0;   // what a target's fall costs the boss
+    int count = 1;      // the captures that a bullet counts as,
+    double weight = 1;  // and how much each of them adds
+    double bounty = 0;  // what a target's fall costs the boss
     double health = 0;
     bool explodes = false;
 

@@ -32,9 +32,9 @@ bool fences() {
 // Lures him to one side and catches his shot from the other, so that his answer misses.
 Buttons cash_in(const Instance& stake, double gap) {
     const double side = stake.x < level_width / 2 ? 1 : -1;
-    if (gap > 75) return {towards(stake.x + 32 * side)};
+    if (gap > 62) return {towards(stake.x + 40 * side)};
     const double offset = (stake.x - player().x) * side;
-    return {towards(stake.x - 10 * side), offset > 7 || (gap < 22 && offset > -12)};
+    return {towards(stake.x - 10 * side), offset > 9 || (gap < 22 && offset > -12)};
 }
 
 // The newer shot takes the older, so each answer adds to the stake. A rally is worth opening only with a full gauge.
@@ -45,10 +45,11 @@ std::optional<Buttons> play_duel() {
         const double gap = player().y - shot.y;
         if (gap < 12 || (shot.num == 1 && battle.power_fill() < 1)) continue;
         if (shot.num >= winning_stake) return cash_in(shot, gap);
-        return Buttons{towards(shot.x), !own && gap < 90 && std::abs(shot.x - player().x) < 8};
+        return Buttons{towards(shot.x), !own && gap < 45 && std::abs(shot.x - player().x) < 8};
     }
     if (battle.power_fill() < 1 && !own) return {};
     if (own && own->num >= winning_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
+    if (own) return {};
     return Buttons{towards(battle.boss_obj->x)};
 }
 
