@@ -31,6 +31,7 @@
 #include "art/bosses/xiaolongbros.h"
 #include "art/bosses/zinovia.h"
 #include "art/combat.h"
+#include "bosses/alchemist/alchemist.h"
 #include "bosses/beamer/beamer.h"
 #include "bosses/blockman/blockman.h"
 #include "bosses/capcup/capcup.h"
@@ -38,12 +39,15 @@
 #include "bosses/cuesports/cuesports.h"
 #include "bosses/darkalex/darkalex.h"
 #include "bosses/devil/devil.h"
+#include "bosses/doodem/doodem.h"
 #include "bosses/fastfoods/fastfoods.h"
 #include "bosses/fontaine/fontaine.h"
 #include "bosses/hazel/hazel.h"
+#include "bosses/invaders/invaders.h"
 #include "bosses/kevin/kevin.h"
 #include "bosses/knight/knight.h"
 #include "bosses/medusa/medusa.h"
+#include "bosses/mrballoon/mrballoon.h"
 #include "bosses/puffer/puffer.h"
 #include "bosses/shogun/shogun.h"
 #include "bosses/slimeguard/slimeguard_first.h"
@@ -52,6 +56,7 @@
 #include "bosses/ufocat/ufocat.h"
 #include "bosses/umbrella/umbrella.h"
 #include "bosses/wallboss/wallboss.h"
+#include "bosses/wattson/wattson.h"
 #include "bosses/wizardlizard/wizardlizard.h"
 #include "bosses/xiaolongbros/xiaolongbros.h"
 #include "bosses/zinovia/zinovia.h"
@@ -82,12 +87,12 @@ constexpr std::array<Row, level_count + 1> rows{{
     // Floor 3
     {kind<o_xiaolongbros>, {s_xiaolongbros_portrait, s_xiaolongbros_pattern, s_tile}},
     {kind<o_puffer>, {s_puffer_portrait, s_puffer_pattern, s_tile}},
-    {{}, {s_wattson_portrait, s_wattson_pattern, s_kevin_tile}},
-    {{}, {s_mrballoon_portrait, s_mrballoon_pattern, s_tile}},
-    {{}, {s_doodem_portrait, s_doodem_pattern, s_tile}},
+    {kind<o_wattson>, {s_wattson_portrait, s_wattson_pattern, s_kevin_tile}},
+    {kind<o_mrballoon>, {s_mrballoon_portrait, s_mrballoon_pattern, s_tile}},
+    {kind<o_doodem>, {s_doodem_portrait, s_doodem_pattern, s_tile}},
     // Floor 4
-    {{}, {s_invaders_portrait, s_invaders_pattern, s_tile}},
-    {{}, {s_alchemist_portrait, s_alchemist_pattern, s_tile}},
+    {kind<o_invaders>, {s_invaders_portrait, s_invaders_pattern, s_tile}},
+    {kind<o_alchemist>, {s_alchemist_portrait, s_alchemist_pattern, s_tile}},
     {kind<o_chest>, {s_chest_portrait, s_chest_pattern, s_tile}},
     {kind<o_fontaine>, {s_fontaine_portrait, s_fontaine_pattern, s_fontaine_tile}},
     {kind<o_hazel>, {s_hazel_portrait, s_hazel_pattern, s_tile}},

@@ -28,8 +28,12 @@ constexpr RingPattern aimed_shot(double direction) {
 }
 
 constexpr RingPattern three_way(double rotation, double spin) {
-    return {
-        .radius = 12, .unit_num = 3, .rotation = rotation, .spin_speed = spin, .time_int = 12, .obj = doodem_pool_flints};
+    return {.radius = 12,
+            .unit_num = 3,
+            .rotation = rotation,
+            .spin_speed = spin,
+            .time_int = 12,
+            .obj = doodem_pool_flints};
 }
 
 }  // namespace

@@ -35,8 +35,7 @@ TEST(TomAndTem, BlowsToTheBodyDecideWhoFallsLast) {
         Sprite fights_on;
         Sprite defeated;
     };
-    for (const Case& expected : {Case{499, s_doodem, s_doodem},
-                                 Case{500, s_doodem_doo_alone, s_doo_knockout},
+    for (const Case& expected : {Case{499, s_doodem, s_doodem}, Case{500, s_doodem_doo_alone, s_doo_knockout},
                                  Case{700, s_doodem_doo_alone, s_dem_knockout}}) {
         Battle game(level);
         strike_cleanly(game, game.boss(), expected.blow);
