@@ -1,5 +1,7 @@
 #include "tools/harness/bot/games.h"
 
+#include "bosses/alchemist/alchemist.h"
+#include "bosses/alchemist/flasks.h"
 #include "bosses/darkalex/darkalex.h"
 #include "bosses/darkalex/shots.h"
 #include "bosses/tennis/tennis.h"
@@ -72,6 +74,15 @@ std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
     return Buttons{towards(cat.x), clear};
 }
 
+// Only his own bombs hurt him much, so it waits under each one and catches it as soon as it falls.
+std::optional<Buttons> return_bomb(const o_alchemist& doctor) {
+    const o_alchemist_projectile4* bomb = first<o_alchemist_projectile4>();
+    if (!bomb || !bomb->is_hostile() || !battle.can_afford_shot() || bomb->y > 160) return {};
+    const double landing_x = bomb->orig.x + bomb->change_x;
+    const double x = landing_x + std::clamp(doctor.x - landing_x, -8.0, 8.0);
+    return Buttons{towards(x), bomb->y > bomb->orig.y && std::abs(x - player().x) < 4 && !first<o_player_arrow>()};
+}
+
 }  // namespace
 
 Buttons play_tennis(const TennisBall* ball, double side_step) {
@@ -86,11 +97,15 @@ Buttons play_tennis(const TennisBall* ball, double side_step) {
 
 std::optional<Buttons> play_mini_game() {
     if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : 5);
+    if (const o_alchemist* doctor = first<o_alchemist>()) return return_bomb(*doctor);
     if (const o_ufocat* cat = first<o_ufocat>()) return meet_barrage(*cat);
     return first<o_darkalex>() ? play_duel() : std::nullopt;
 }
 
 bool saving_power() {
+    if (const o_alchemist* doctor = first<o_alchemist>()) {
+        return doctor->state == alchemist_state_bombs && battle.forcus_point < 2 * battle.shot_cost;
+    }
     if (const o_ufocat* cat = first<o_ufocat>()) {
         return cat->state >= ufocat_state_stunned && !barrage_has_arrived(*cat);
     }
