@@ -35,6 +35,7 @@ target_link_libraries(harness PUBLIC app backend)
 
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE harness CLI11::CLI11)
+add_test(NAME Playtest.TheCampaignUnlocksEverything COMMAND playtest --campaign --pilot bot --top-up)
 
 include(GoogleTest)
 sources_in(test_sources tests)

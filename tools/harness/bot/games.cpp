@@ -16,7 +16,11 @@
 
 namespace {
 
+// The last level's duel. A gap is how far his shot still is above the player.
 constexpr int winning_stake = 13;  // captures
+constexpr double turning_gap = 62;
+constexpr double answering_gap = 45;
+constexpr double last_gap = 22;
 
 int towards(double x) {
     const double gap = x - resting_x();
@@ -34,9 +38,9 @@ bool fences() {
 // Lures him to one side and catches his shot from the other, so that his answer misses.
 Buttons cash_in(const Instance& stake, double gap) {
     const double side = stake.x < level_width / 2 ? 1 : -1;
-    if (gap > 62) return {towards(stake.x + 40 * side)};
+    if (gap > turning_gap) return {towards(stake.x + 40 * side)};
     const double offset = (stake.x - player().x) * side;
-    return {towards(stake.x - 10 * side), offset > 9 || (gap < 22 && offset > -12)};
+    return {towards(stake.x - 10 * side), offset > 9 || (gap < last_gap && offset > -12)};
 }
 
 // The newer shot takes the older, so each answer adds to the stake. A rally is worth opening only with a full gauge.
@@ -47,11 +51,10 @@ std::optional<Buttons> play_duel() {
         const double gap = player().y - shot.y;
         if (gap < 12 || (shot.num == 1 && battle.power_fill() < 1)) continue;
         if (shot.num >= winning_stake) return cash_in(shot, gap);
-        return Buttons{towards(shot.x), !own && gap < 45 && std::abs(shot.x - player().x) < 8};
+        return Buttons{towards(shot.x), !own && gap < answering_gap && std::abs(shot.x - player().x) < 8};
     }
-    if (battle.power_fill() < 1 && !own) return {};
     if (own && own->num >= winning_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
-    if (own) return {};
+    if (own || battle.power_fill() < 1) return {};
     return Buttons{towards(battle.boss_obj->x)};
 }
 
