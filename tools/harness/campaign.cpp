@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include "core/battle_state.h"
 #include "core/boss_data.h"
 #include "flow/battle/battle_flow.h"
 #include "flow/levelselect/level_select.h"
@@ -43,7 +42,7 @@ void expect_count(std::string_view what, std::ptrdiff_t held, int wanted) {
 
 Outcome play_campaign(Playthrough& play) {
     while (!play.out_of_frames()) {
-        if (popup() && popup()->cleared && battle.controlable) return Outcome::won;
+        if (popup() && popup()->cleared) return Outcome::won;
 
         const game_levelclear_mgr* round = first<game_levelclear_mgr>();
         if (round && round->state <= round_state_fight) {
