@@ -15,6 +15,8 @@ public:
     Time deadline() const { return due; }
     // Returns the seconds since the last frame began. A stall, such as a suspended laptop, counts as one frame.
     double begin_frame(Time now);
+    // The same after a sleep. Waking a little late counts as on time, or a busy system would make the steps uneven.
+    double wake(Time now);
 
 private:
     Time last;
