@@ -17,6 +17,9 @@
 
 namespace {
 
+// On the whole mix: at full volume, a hit on the player in a dense fight would otherwise come near full scale.
+constexpr float headroom_gain = 0.75F;
+
 struct CloseDevice {
     void operator()(ALCdevice* device) const { alcCloseDevice(device); }
 };
@@ -83,7 +86,9 @@ struct Channel {
 class OpenAlMixer : public Mixer {
 public:
     OpenAlMixer(Output output, std::filesystem::path data_dir, std::span<const Sound> sounds)
-        : output_(std::move(output)), data_dir_(std::move(data_dir)), sounds_(sounds.begin(), sounds.end()) {}
+        : output_(std::move(output)), data_dir_(std::move(data_dir)), sounds_(sounds.begin(), sounds.end()) {
+        OpenAlMixer::set_master_gain(1);
+    }
 
     void load_effects() override {
         if (effects_loaded_ || decoding_.valid()) return;
@@ -98,7 +103,7 @@ public:
 
     bool effects_loaded() const override { return effects_loaded_; }
     void set_effects_gain(double gain, double ramp_ms) override { effects_gain_.set(gain, ramp_ms); }
-    void set_master_gain(double gain) override { alListenerf(AL_GAIN, static_cast<float>(gain)); }
+    void set_master_gain(double gain) override { alListenerf(AL_GAIN, headroom_gain * static_cast<float>(gain)); }
 
     Voice play(Sound sound, int priority) override {
         if (!effects_loaded_ || buffers_.at(sound.index) == AL_NONE) return {};

@@ -173,7 +173,7 @@ TEST(Audio, AHighPriorityTakesTheVoiceOfTheLowest) {
     const Voice hurt = play_sound(sd_player_damage_1, 90);
     mixer().stop(voices[7]);  // stale: it must not reach the sound that took its place
     studio.run(0.1);
-    EXPECT_GT(peak(studio.tape), 0.25);
+    EXPECT_GT(peak(studio.tape), 0.2);
     EXPECT_TRUE(mixer().is_playing(hurt));
     for (int i = 0; i < effect_voices; ++i) EXPECT_EQ(mixer().is_playing(voices[i]), i != 7);
 }
@@ -243,8 +243,8 @@ TEST(Audio, ADenseFightDoesNotClipAndBeingHurtStandsOut) {
     };
     const auto unhurt = record(false);
     const auto hurt = record(true);
-    // Below full scale, so that the mixer's limiter had nothing to do.
-    EXPECT_LT(peak(hurt), 0.99);
+    // Real fights have peaks a little above this one's, and must stay under -1 dBFS.
+    EXPECT_LT(decibels(peak(hurt)), -2.5);
     for (int frame = 0; frame < frames; frame += hurt_every) {
         const auto level = [&](const auto& tape) { return rms(excerpt(tape, frame / 60.0, hurt_seconds)); };
         EXPECT_GT(decibels(level(hurt) / level(unhurt)), 5) << "at frame " << frame;
