@@ -3,6 +3,7 @@
 #include "art/crt.h"
 #include "core/platform.h"
 #include "core/settings.h"
+#include "engine/draw_list.h"
 #include "engine/host.h"
 #include "engine/world.h"
 
@@ -10,7 +11,7 @@ namespace {
 
 constexpr Shader shd_crt_filter{"shd_crt_filter"};
 constexpr Shader shd_crt_distortion{"shd_crt_distortion"};
-constexpr Shader shd_crt_post{"shd_crt_post"};
+constexpr Shader shd_crt_post{.name = "shd_crt_post", .opaque = true};
 
 // Each shader says what its settings mean.
 constexpr double crtShadowmask = 0.4;
@@ -76,11 +77,7 @@ void set_post(const UseShader& shader) {
     shader.set_sampler("uTexRainbow", s_crt_rainbow);
 }
 
-void run_pass(Shader pass, void (*set_own_uniforms)(const UseShader&), Surface source, Surface& output) {
-    const Vec size = host.display->window_size();
-    output.width = static_cast<int>(size.x);
-    output.height = static_cast<int>(size.y);
-    const DrawTo target(output);
+void draw_pass(Shader pass, void (*set_own_uniforms)(const UseShader&), Surface source, Vec size) {
     const UseShader shader(pass);
 
     const Vec screen_texels = screen.view_size * screen_texels_per_pixel;
@@ -103,10 +100,21 @@ bool all_crt_shaders_compiled() {
 }
 
 void CrtFilter::draw(Surface source) {
-    run_pass(shd_crt_filter, set_filter, source, surfacePPTemp1);
-    set_linear_filtering(true);
-    run_pass(shd_crt_distortion, set_distortion, surfacePPTemp1, surfacePPTemp2);
-    run_pass(shd_crt_post, set_post, surfacePPTemp2, surfacePPTemp3);
-    draw_surface(surfacePPTemp3, {}, screen.gui_size);
-    set_linear_filtering(false);
+    const Vec size = place_in_window(host.display->window_size()).size;
+    for (Surface* output : {&surfacePPTemp1, &surfacePPTemp2}) {
+        output->width = static_cast<int>(size.x);
+        output->height = static_cast<int>(size.y);
+    }
+    {
+        const DrawTo phosphors(surfacePPTemp1);
+        draw_pass(shd_crt_filter, set_filter, source, size);
+    }
+    {
+        // Only the curve falls between pixels, and filtered reads are slow on a software driver.
+        const DrawTo glass(surfacePPTemp2);
+        set_linear_filtering(true);
+        draw_pass(shd_crt_distortion, set_distortion, surfacePPTemp1, size);
+        set_linear_filtering(false);
+    }
+    draw_pass(shd_crt_post, set_post, surfacePPTemp2, screen.gui_size);
 }

@@ -6,7 +6,7 @@
 bool crt_shader_compiled();
 bool all_crt_shaders_compiled();
 
-// Makes the picture look like an arcade monitor's, in three passes at the window's resolution.
+// Makes the picture look like an arcade monitor's, in three passes at the size at which it is shown.
 class CrtFilter {
 public:
     // Covers the whole GUI layer with the filtered source. Call it from a GUI handler.
@@ -15,5 +15,4 @@ public:
 private:
     Surface surfacePPTemp1 = make_surface();
     Surface surfacePPTemp2 = make_surface();
-    Surface surfacePPTemp3 = make_surface();
 };

@@ -58,7 +58,10 @@ void TextQueue::draw_pixelated() const {
     for (const Entry& entry : visible_entries()) {
         capitalise(capitals = text_of(entry));
         const Vec in_view = Vec{std::floor(entry.at.x), std::floor(entry.at.y)} - screen.view_corner;
-        draw_text(font_pixel(settings.lang), capitals, in_view * pixel_font_dots, styled(entry.style, 1));
+        TextStyle style = styled(entry.style, 1);
+        // A stroke one dot high can fall between two scanlines. Kanji have no room for thicker ones.
+        style.double_struck = settings.lang != lang_japanese;
+        draw_text(font_pixel(settings.lang), capitals, in_view * pixel_font_dots, style);
     }
 }
 

@@ -50,6 +50,7 @@ void set_linear_filtering(bool linear);
 // A fragment shader, shaders/<name>.frag.
 struct Shader {
     const char* name = nullptr;
+    bool opaque = false;  // it leaves no pixel out, so what lies under it need not be drawn
 };
 
 // While one lives, drawing goes through the shader. A uniform keeps its value until it is set again.

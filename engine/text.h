@@ -32,7 +32,8 @@ struct TextStyle {
     double yscale = 1;
     double angle = 0;  // sprite fonts only
     double alpha = 1;
-    bool outlined = false;  // in black, at the eight neighbouring pixels; sprite fonts only
+    bool double_struck = false;  // again one pixel lower; screen fonts only
+    bool outlined = false;       // in black, at the eight neighbouring pixels; sprite fonts only
 };
 
 // Texts are UTF-8 and may hold line breaks. Each line is aligned by itself.

@@ -28,9 +28,7 @@ uniform vec2 uScreenTexelSize;  // half a game pixel
 uniform vec2 uNoiseTexelSize;
 uniform sampler2D uTexNoise;
 
-// Three values from -0.5 to 0.5, different for each pixel and 30 times a second.
-vec3 grain() {
-    vec2 leap = fract(floor(uTime * 30.0) * vec2(0.7549, 0.5698));
-    vec2 place = fract(gl_FragCoord.xy * uNoiseTexelSize + leap);
-    return texelFetch(uTexNoise, ivec2(place * (1.0 / uNoiseTexelSize)), 0).rgb - 0.5;
+// From -0.5 to 0.5, spread evenly over neighbouring pixels. A software driver pays far more for a read of the noise.
+vec2 dither() {
+    return fract(gl_FragCoord.x * vec2(0.7549, 0.4142) + gl_FragCoord.y * vec2(0.5698, 0.2361)) - 0.5;
 }

@@ -29,7 +29,7 @@ float sheen(vec2 point) {
 void main() {
     vec2 point = curved(vTexCoord * 2.0 - 1.0);
     float beyond = beyondEdge(point);
-    float noise = grain().g;
+    float noise = dither().x;
 
     // Beyond the edge the picture is mirrored, and scattered by the matt plastic.
     vec2 mirrored = 2.0 * clamp(point, -1.0, 1.0) - point;

@@ -15,27 +15,24 @@ uniform sampler2D uTexShadowmask;
 
 const vec3 phosphor = vec3(1.04, 1.0, 0.88);
 
-vec3 behind(float share) {
-    return texture(uPicture, vTexCoord - vec2(share * uBleedSize * uScreenTexelSize.x, 0.0)).rgb;
-}
-
 // Only the hue trails. The brightness stays sharp, and with it bullets and text.
 vec3 bled(vec3 color) {
-    vec3 trail = 0.45 * color + 0.4 * behind(0.1) + 0.15 * behind(0.3) - color;
-    return clamp(color + uBleedIntensity * (trail - luma(trail)), 0.0, 1.0);
+    vec3 behind = texture(uPicture, vTexCoord - vec2(0.125 * uBleedSize * uScreenTexelSize.x, 0.0)).rgb;
+    vec3 trail = behind - color;
+    return clamp(color + 0.35 * uBleedIntensity * (trail - luma(trail)), 0.0, 1.0);
 }
 
 vec3 graded(vec3 color) {
     color = mix(color, color * color * (3.0 - 2.0 * color), 0.4 * uContrast);
     color = mix(color, luma(color) * phosphor, uTintIntensity);
     float steps = uColorLimit - 1.0;
-    return floor(color * steps + 0.5) / steps * (1.0 + uBrightness);
+    return floor(color * steps + 0.5) * ((1.0 + uBrightness) / steps);
 }
 
 // One line for each row of game pixels. Bright lines swell into the gaps.
 float scanline(float light) {
     float fromCore = abs(fract(vTexCoord.y * 0.5 / uScreenTexelSize.y + 0.125) * 2.0 - 1.0);
-    return 1.0 - uScanlineIntensity * (2.2 - light) * (smoothstep(0.0, 1.0, fromCore) - 0.35);
+    return 1.0 - uScanlineIntensity * (2.2 - light) * (fromCore - 0.35);
 }
 
 vec3 shadowmask() {
@@ -49,8 +46,14 @@ float vignette() {
     return 1.0 - uVignetteIntensity * reach * (1.0 + 0.5 * reach);
 }
 
+// From -0.5 to 0.5, different for each pixel and 30 times a second.
+float grain() {
+    vec2 leap = fract(floor(uTime * 30.0) * vec2(0.7549, 0.5698));
+    return texture(uTexNoise, gl_FragCoord.xy * uNoiseTexelSize + leap).g - 0.5;
+}
+
 void main() {
     vec3 color = graded(bled(texture(uPicture, vTexCoord).rgb));
     color *= scanline(luma(color)) * vignette() * shadowmask();
-    fragColor = vec4(color + 0.25 * uFilmgrainIntensity * luma(grain()), 1.0);
+    fragColor = vec4(color + 0.17 * uFilmgrainIntensity * grain(), 1.0);
 }

@@ -35,14 +35,14 @@ bool covers(const SurfaceDraw& draw, const SetTarget& target) {
 const DrawCommand* find_gui_cover(const DrawList& list) {
     const DrawCommand* cover = nullptr;
     const SetTarget* gui = nullptr;
-    bool shaded = false;
+    bool see_through = false;
     for (const DrawCommand& command : list.commands) {
         if (const auto* target = std::get_if<SetTarget>(&command)) {
             gui = target->surface.id == SetTarget::gui_layer ? target : nullptr;
         } else if (const auto* next = std::get_if<SetShader>(&command)) {
-            shaded = next->shader.name != nullptr;
+            see_through = next->shader.name && !next->shader.opaque;
         } else if (const auto* draw = std::get_if<SurfaceDraw>(&command)) {
-            if (gui && !shaded && covers(*draw, *gui)) cover = &command;
+            if (gui && !see_through && covers(*draw, *gui)) cover = &command;
         }
     }
     return cover;
@@ -61,6 +61,7 @@ Renderer::Renderer(const std::filesystem::path& data_dir)
       atlas(atlas_image),
       shaders(data_dir / "shaders"),
       texts(data_dir / "fonts", batch) {
+    if (!exists(data_dir / "shaders")) throw std::runtime_error("there are no shaders in " + data_dir.string());
     if (!compiles({})) throw std::runtime_error("the sprite shader is missing or does not compile");
 }
 
@@ -126,8 +127,12 @@ void Renderer::run(const TextDraw& text) {
     for (; !rest.empty(); at.y += line_height) {
         const TextCache::Line line = texts.line(text.font, scale, take_line(rest));
         const Vec corner = snapped(at - Vec{share_before(style.halign) * line.size.x, 0});
-        batch.add({&texts.texture()}, corners_of(corner, line.size), corners_of(line.corner, line.size),
-                  {style.color, style.alpha});
+        const auto strike = [&](Vec place) {
+            batch.add({&texts.texture()}, corners_of(place, line.size), corners_of(line.corner, line.size),
+                      {style.color, style.alpha});
+        };
+        strike(corner);
+        if (style.double_struck) strike(corner + Vec{0, 1});
     }
 }
 
