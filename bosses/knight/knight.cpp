@@ -2,8 +2,11 @@
 
 #include "art/bosses/knight.h"
 #include "bosses/common/choosers.h"
+#include "combat/drops.h"
 #include "combat/pools.h"
 #include "combat/shield.h"
+#include "combat/shot.h"
+#include "core/battle_state.h"
 #include "core/rooms.h"
 
 namespace {
@@ -69,6 +72,11 @@ constexpr RingPattern fast_stream(double spin, Pool pool) {
     return {.radius = 36, .rotation = 200, .spin_speed = spin, .time_int = 2, .obj = pool};
 }
 
+// Power comes from his bullets, so he can't wait for a player who has none; and the king starts with none.
+bool player_is_stranded() {
+    return battle.game_start && !battle.can_afford_shot() && !first<o_player_arrow>() && !first<o_drop>();
+}
+
 }  // namespace
 
 // One leg of a stream that swings to and fro.
@@ -115,7 +123,8 @@ void o_knight::step() {
             comment(Emoji::slightly);
             break;
         case boss_state_intro:
-            if (shield_num < first_shields && after(60, boss_state_chooser)) comment(Emoji::pouting);
+            if (shield_num == first_shields && !player_is_stranded()) break;
+            if (after(60, boss_state_chooser)) comment(Emoji::pouting);
             break;
         case knight_state_regroup: after(30, knight_state_raise_shields); break;
         case knight_state_raise_shields:

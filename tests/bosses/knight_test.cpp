@@ -62,4 +62,9 @@ TEST_F(SirFroggo, NoShieldsGrowOnceHeIsBeaten) {
     EXPECT_EQ(knight.shield_num, 0);
 }
 
+TEST(SirFroggoAndTheKing, HeDoesNotWaitForAPlayerWithoutPower) {
+    Battle game(6, chara_king);
+    EXPECT_TRUE(game.reach_state(boss_state_chooser, 300));
+}
+
 }  // namespace
