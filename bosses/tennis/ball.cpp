@@ -15,6 +15,8 @@ constexpr double top_line = 8;
 constexpr double lowest_bounce = 180;  // below this, a side wall ends the rally without a point
 constexpr double base_line = 200;
 constexpr double lost_y = 210;
+// The sine of about 5 degrees. A level ball would go from wall to wall for ever, out of everyone's reach.
+constexpr double least_slope = 0.09;
 
 }  // namespace
 
@@ -35,6 +37,9 @@ void TennisBall::serve(double speed) {
 
 void TennisBall::strike(Vec from, WhichBall striker) {
     aim(direction_to(from, position()));
+    if (std::abs(unit_vector.y) < least_slope) {
+        unit_vector = {std::copysign(std::sqrt(1 - least_slope * least_slope), unit_vector.x), std::copysign(least_slope, unit_vector.y)};
+    }
     move_speed *= gain_per_strike;
     whichball = striker;
 }

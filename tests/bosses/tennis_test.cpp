@@ -97,4 +97,12 @@ TEST(Tennis, APlayerWithoutPowerIsServedAFriendThatRefillsTheGauge) {
     EXPECT_EQ(match.avocado().boss_score, 0);
 }
 
+TEST(Tennis, ABallStruckLevelStillLeavesTheCourt) {
+    Match match;
+    TennisBall& ball = match.await_serve();
+    ball.move_to({72, 130});
+    ball.strike({60, 130}, whichball_player);
+    EXPECT_TRUE(match.survive_until([&] { return !match.avocado().inst_ball; }, 1200));
+}
+
 }  // namespace
