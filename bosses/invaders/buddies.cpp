@@ -85,7 +85,8 @@ void o_invaders_summoned0::march() {
 void o_invaders_summoned0::take_turn() {
     if (!run_down(shot_count)) return;
     shot_count = next_interval();
-    if (has_clear_shot()) fire({x, y + 8});
+    // They march on for ever, and beyond the floor nothing would stop their bullets.
+    if (y < arena::bullet_space.bottom && has_clear_shot()) fire({x, y + 8});
 }
 
 bool o_invaders_summoned0::has_clear_shot() const {

@@ -60,4 +60,11 @@ TEST(SpaceBuddies, AUfoIsWorthMostAfterSevenShotsAndMustFallInsideTheField) {
     }
 }
 
+TEST(SpaceBuddies, ThoseWhoHaveMarchedPastTheFloorHoldTheirFire) {
+    Battle game(level);
+    for (o_invaders_summoned0& invader : each<o_invaders_summoned0>()) invader.y += 500;
+    clear_enemy_bullets();
+    EXPECT_FALSE(game.survive_until([] { return !enemy_bullets().empty(); }, 600));
+}
+
 }  // namespace
