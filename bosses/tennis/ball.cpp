@@ -38,7 +38,8 @@ void TennisBall::serve(double speed) {
 void TennisBall::strike(Vec from, WhichBall striker) {
     aim(direction_to(from, position()));
     if (std::abs(unit_vector.y) < least_slope) {
-        unit_vector = {std::copysign(std::sqrt(1 - least_slope * least_slope), unit_vector.x), std::copysign(least_slope, unit_vector.y)};
+        unit_vector = {std::copysign(std::sqrt(1 - least_slope * least_slope), unit_vector.x),
+                       std::copysign(least_slope, unit_vector.y)};
     }
     move_speed *= gain_per_strike;
     whichball = striker;

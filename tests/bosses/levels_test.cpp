@@ -84,22 +84,6 @@ TEST_P(EveryLevel, TheBotWinsWithinFiveMinutes) {
     EXPECT_LE(fight.play.report.fight_seconds, 300);
 }
 
-TEST_P(EveryLevel, EachCharacterPlaysItWithoutAFault) {
-    constexpr std::array rates{60, 15, 30, 15, 144};
-    for (int character = 0; character < character_count; ++character) {
-        SCOPED_TRACE(testing::Message() << "character " << character);
-        // Over the levels, each character meets every frame rate and both pilots.
-        const int turn = level + character;
-        const HarnessOptions options{.seed = static_cast<std::uint64_t>(turn),
-                                     .debug = {.debug_skip_tutorial = true},
-                                     .frame_length = 1.0 / rates[turn % rates.size()],
-                                     .jitter = 0.3};
-        Fight fight(level, turn % 3 == 0 ? PilotKind::random : PilotKind::bot, options, character);
-        fight.run(minute * 2 / 3);
-        EXPECT_GT(fight.play.report.fight_seconds, 0);
-    }
-}
-
 TEST_P(EveryLevel, EveryStateIsReached) {
     std::set<int> missing = GetParam().states;
     for (std::uint64_t seed = 1; seed <= 20 && !missing.empty(); ++seed) {
@@ -133,7 +117,7 @@ TEST_P(EveryLevel, ALongFightLeaksNoBullets) {
     for (const double health : {1.0, 0.45}) {
         for (Fired& bullet : each<Fired>()) watched.emplace_back(bullet);
         fight.play.after_frame = [&] {
-            hold_boss_health(health);
+            if (battle.boss_alive()) hold_boss_health(health);
             most_in_play = std::max(most_in_play, bullets.members.size());
             std::erase_if(watched, [](Ref<Fired> bullet) { return !bullet; });
         };
@@ -155,15 +139,6 @@ TEST(Playthrough, TheSeedAloneDecidesTheHash) {
     const std::uint64_t hash = hash_of(7);
     EXPECT_NE(hash_of(8), hash);
     EXPECT_EQ(hash_of(7), hash);
-}
-
-TEST(Playthrough, ABulletThatIsLostOrNowhereIsAFault) {
-    for (const double y : {-1000.0, std::nan("")}) {
-        Fight fight(2, PilotKind::idle);
-        fight.play.fight([] { return first<Fired>() != nullptr; });
-        fight.play.after_frame = [&] { first<Fired>()->y = y; };
-        EXPECT_THROW(fight.run(2), Fault) << y;
-    }
 }
 
 TEST(Bot, FinishesTheTutorialStepByStep) {

@@ -2,15 +2,10 @@
 
 #include <functional>
 #include <set>
-#include <stdexcept>
 
 #include "tools/harness/harness.h"
+#include "tools/harness/inspector.h"
 #include "tools/harness/pilot.h"
-
-// The game has got into a state that it must never be in.
-struct Fault : std::runtime_error {
-    using std::runtime_error::runtime_error;
-};
 
 enum class Outcome { won, lost, timeout };
 
@@ -47,8 +42,8 @@ public:
 
 private:
     void hold(Buttons buttons);
-    void inspect();
 
     Harness& game;
     PlayOptions options;
+    Inspector inspector;
 };

@@ -1,0 +1,149 @@
+#include "tools/harness/inspector.h"
+
+#include <fmt/format.h>
+
+#include <bit>
+
+#include "bosses/chest/chest.h"
+#include "bosses/cuesports/cuesports.h"
+#include "bosses/devil/devil.h"
+#include "bosses/fastfoods/fastfoods.h"
+#include "bosses/fontaine/fontaine.h"
+#include "bosses/invaders/invaders.h"
+#include "bosses/kevin/kevin.h"
+#include "bosses/medusa/medusa.h"
+#include "bosses/slimeguard/slimeguard_first.h"
+#include "combat/arena.h"
+#include "combat/boss.h"
+#include "combat/drops.h"
+#include "core/battle_state.h"
+#include "core/pause_menu.h"
+#include "core/progress.h"
+#include "engine/world.h"
+#include "flow/battle/battle_flow.h"
+
+namespace {
+
+constexpr Bounds behind_the_walls{
+    arena::bullet_space.left - arena::wall_thickness, arena::bullet_space.top - arena::wall_thickness,
+    arena::bullet_space.right + arena::wall_thickness, arena::bullet_space.bottom + arena::wall_thickness};
+
+// In seconds. At 144 frames a second the hit-stop of a kill rounds the step to nothing for two of them.
+constexpr double longest_stop = 5;
+constexpr double longest_interlude = 20;
+constexpr double longest_boss_state = 60;
+constexpr double longest_drought = 30;
+
+// The states that only the player can end.
+struct Wait {
+    int level = 0;
+    int state = 0;
+};
+constexpr Wait boss_waits[] = {
+    {1, slimeguard_state_tutorial_wait},
+    {1, slimeguard_state_tutorial_deflect},
+    {1, slimeguard_state_tutorial_recharge},
+    {1, slimeguard_state_tutorial_chain},
+    {3, devil_state_keeper},
+    {4, kevin_state_drone},
+    {6, boss_state_intro},
+    {16, invaders_state_fight},
+    {18, chest_boss_state_pick},
+    {19, fontaine_state_last_words},
+    {22, fastfoods_state_watch},
+    {22, fastfoods_state_watch_pair},
+    {23, cuesports_state_play},
+    {27, medusa_state_final},
+};
+
+bool boss_may_wait(int state) {
+    return std::ranges::any_of(boss_waits,
+                               [&](Wait wait) { return wait.level == progress.level_id && wait.state == state; });
+}
+
+bool round_may_wait(int state) {
+    return state == round_state_fight || state == round_state_results || state == round_state_gameover_menu;
+}
+
+double scaled_seconds() {
+    return time_delta() / frames_per_second;
+}
+
+// False if one of the values isn't a finite number.
+bool mix(std::uint64_t& hash, std::initializer_list<double> values) {
+    for (const double value : values) {
+        if (!std::isfinite(value)) return false;
+        hash = (std::rotl(hash, 23) ^ std::bit_cast<std::uint64_t>(value)) * 0x9E3779B97F4A7C15;
+    }
+    return true;
+}
+
+[[noreturn]] void blame(const Instance& instance, std::string_view what) {
+    throw Fault(fmt::format("{} at ({:.1f}, {:.1f}) {}", class_name(instance), instance.x, instance.y, what));
+}
+
+void check_bullets() {
+    for (const Fired& bullet : each<Fired>()) {
+        if (!behind_the_walls.overlaps(Bounds{}.moved(bullet.position()))) blame(bullet, "is lost outside the walls");
+    }
+}
+
+}  // namespace
+
+void Inspector::inspect() {
+    check_numbers();
+    check_bullets();
+    check_clock();
+    check_round();
+    check_boss();
+    check_power();
+}
+
+void Inspector::check_numbers() {
+    if (!mix(state_hash, {battle.hp, battle.boss_hp, battle.forcus_point, battle.chain_combo, battle.chain_high,
+                          battle.timer, time_delta()})) {
+        throw Fault("the battle's state holds something that is no finite number");
+    }
+    for (const Instance& it : each<Instance>()) {
+        if (!mix(state_hash, {it.x, it.y, it.xscale, it.yscale, it.facing, it.frame, it.alpha})) {
+            blame(it, "has a place or a look that is no finite number");
+        }
+    }
+    for (const o_boss_parent& unit : each<o_boss_parent>()) {
+        if (!mix(state_hash, {static_cast<double>(unit.state), unit.state_count, unit.hp})) {
+            blame(unit, "has a state that is no finite number");
+        }
+    }
+}
+
+void Inspector::check_clock() {
+    seconds_stopped = time_delta() > 0 || pause_menu_open() ? 0 : seconds_stopped + frame_seconds();
+    if (seconds_stopped > longest_stop) throw Fault("the clock is stuck at 0");
+}
+
+void Inspector::check_round() {
+    const game_levelclear_mgr* round = first<game_levelclear_mgr>();
+    if (!round || round_may_wait(round->state)) {
+        round_stay = {};
+    } else if (round_stay.extend(round->state, scaled_seconds()) > longest_interlude) {
+        throw Fault(fmt::format("the round is stuck in state {}", round_stay.state));
+    }
+}
+
+void Inspector::check_boss() {
+    const o_boss_parent* boss = battle.boss_obj.get();
+    if (!boss || !battle.game_start || boss_may_wait(boss->state)) {
+        boss_stay = {};
+    } else if (boss_stay.extend(boss->state, scaled_seconds()) > longest_boss_state) {
+        blame(*boss, fmt::format("is stuck in state {}", boss_stay.state));
+    }
+}
+
+// Power comes only from bullets and gems.
+void Inspector::check_power() {
+    // A player who dawdles for six minutes sees the space buddies march off the field, and has to retry.
+    if (!battle.boss_obj || first<o_invaders>()) return;
+    const bool stranded = battle.game_start && !battle.can_afford_shot() && !first<Fired>() && !first<o_drop>();
+    seconds_stranded = stranded ? seconds_stranded + scaled_seconds() : 0;
+    if (seconds_stranded > longest_drought) throw Fault("the player has no power and no way to get any");
+}

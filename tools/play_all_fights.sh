@@ -1,0 +1,22 @@
+#!/usr/bin/env bash
+# play_all_fights.sh [FPS...]: every level with every character, by the bot and at random, for up to ten minutes each
+# with topped-up health. Lists the faults, which make it fail, and the fights that the bot doesn't win.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+play() {
+    local level=$1 character=$2 pilot=$3 fps=$4 report
+    local fight="level $level, character $character, $pilot, $fps"
+    if ! report=$(build/playtest --level "$level" --character "$character" --pilot "$pilot" --fps "$fps" --top-up \
+        --frames $((600 * ${fps/jitter/60})) 2>&1); then
+        echo "$fight: $report"
+        return 1
+    fi
+    [[ $pilot != bot || $report == *'"won"'* ]] || echo "$fight: not won"
+}
+export -f play
+
+# The last level is Alex's alone.
+for fps in ${@:-15 30 60 144 jitter}; do
+    printf "%s $fps\n" {{1..29}' '{0..7},'30 0'}' '{bot,random}
+done | xargs -L 1 -P "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" bash -c 'play "$@"' play
