@@ -39,6 +39,7 @@
 #include "bosses/cuesports/cuesports.h"
 #include "bosses/darkalex/darkalex.h"
 #include "bosses/devil/devil.h"
+#include "bosses/ditto/ditto.h"
 #include "bosses/doodem/doodem.h"
 #include "bosses/fastfoods/fastfoods.h"
 #include "bosses/fontaine/fontaine.h"
@@ -105,7 +106,7 @@ constexpr std::array<Row, level_count + 1> rows{{
     // Floor 6
     {kind<o_ufocat>, {s_ufocat_portrait, s_ufocat_pattern, s_tile}},
     {kind<o_medusa>, {s_medusa_portrait, s_medusa_pattern, s_tile}},
-    {{}, {s_ditto_portrait, s_ditto_pattern, s_tile}},
+    {kind<o_ditto>, {s_ditto_portrait, s_ditto_pattern, s_tile}},
     {kind<o_shogun>, {s_shogun_portrait, s_shogun_pattern, s_tile}},
     {kind<o_darkalex>, {s_darkalex_portrait, s_darkalex_pattern, s_tile}},
 }};

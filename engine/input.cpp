@@ -7,6 +7,7 @@ void for_each_button(Devices& all, Action action) {
     for (Button& key : all.keys) action(key);
     for (Gamepad& pad : all.pads) std::ranges::for_each(pad.buttons, action);
     for (Touch& touch : all.touches) action(touch.contact);
+    action(all.mouse.contact);
 }
 
 }  // namespace

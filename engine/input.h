@@ -41,6 +41,7 @@ struct Devices {
     std::array<Button, static_cast<std::size_t>(Key::count)> keys;
     std::array<Gamepad, 5> pads;  // slots 0 and 4 are used
     std::array<Touch, 4> touches;
+    Touch mouse;  // with its left button
 
     Button& operator[](Key key) { return keys[static_cast<std::size_t>(key)]; }
 

@@ -110,8 +110,7 @@ private:
     std::array<Finger, std::tuple_size_v<decltype(Devices::touches)>> down;
 };
 
-void follow_mouse(const SDL_Event& event) {
-    Touch& touch = devices.touches[0];
+void follow_mouse(const SDL_Event& event, Touch& touch) {
     const auto point = [&](double x, double y) { touch.position = {x, y}; };
     if (event.type == SDL_MOUSEMOTION) {
         point(event.motion.x, event.motion.y);
@@ -148,7 +147,7 @@ struct InputPump::State {
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEMOTION:
             case SDL_MOUSEBUTTONUP:
-                if (mouse_as_touch) follow_mouse(event);
+                follow_mouse(event, mouse_as_touch ? devices.touches[0] : devices.mouse);
                 break;
             case SDL_WINDOWEVENT:
                 if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
