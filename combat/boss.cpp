@@ -82,6 +82,6 @@ void o_summoned_parent::step() {
 }
 
 void o_boss_spawner::create() {
-    if (boss) boss.spawn(position(), layer::instances);
+    boss.spawn(position(), layer::instances);
     destroy();
 }

@@ -14,12 +14,13 @@
 #include "bosses/beamer/marshmallow.h"
 #include "bosses/devil/bullets.h"
 #include "bosses/devil/minions.h"
-#include "bosses/fastfoods/burgers.h"
+#include "bosses/fastfoods/hamburger.h"
 #include "bosses/slimeguard/slimeguard.h"
 #include "bosses/tennis/ball.h"
 #include "bosses/xiaolongbros/rain.h"
 #include "combat/player.h"
 #include "combat/pools.h"
+#include "core/rooms.h"
 
 namespace {
 
@@ -31,16 +32,14 @@ public:
         TennisBall::create();
         wear(s_ditto_projectile13, s_mrballoon_projectile0_friend);
     }
-    // The king's sword neither returns it nor cuts it down.
-    void on_sword(Vec) override {}
 };
 
 enum : Pool {
     pool_slime,
     pool_sniper,
     pool_links,
-    pool_ingredients,
-    pool_burgers,
+    pool_split_burgers,
+    pool_whole_burgers,
     pool_strikes,
     pool_drizzle,
     pool_rows,
@@ -54,6 +53,8 @@ enum : Pool {
     pool_biscuits,
 };
 
+static_assert(Pool{pool_split_burgers} == pool_ingredients);
+
 constexpr MinionPools minion_pools{.stars = pool_stars, .forks = pool_forks, .bolts = pool_bolts};
 constexpr SkyStrikes::Rules five_volleys{.pool = pool_strikes, .volleys = 5, .wait_duration = 40, .scatter = 10};
 constexpr RainRows rows{
@@ -66,8 +67,8 @@ void create_pools() {
     create_pool(pool_slime, kind<o_slimeguard_projectile1>);
     create_pool(pool_sniper, kind<o_spectralspy_projectile2>);
     create_pool(pool_links, kind<o_zinovia_projectile1>);
-    create_pool(pool_ingredients, kind<o_hamburger_projectile2>, 50);
-    create_pool(pool_burgers, kind<o_hamburger_projectile1>, 10);
+    create_pool(pool_split_burgers, kind<o_hamburger_projectile2>, 50);
+    create_pool(pool_whole_burgers, kind<o_hamburger_projectile1>, 10);
     create_pool(pool_strikes, kind<o_hazel_projectile1>);
     create_pool(pool_drizzle, kind<o_umbrella_projectile1>);
     create_pool(pool_rows, kind<o_umbrella_projectile2>);
@@ -176,7 +177,7 @@ void o_ditto::run_state() {
 
         case ditto_state_burger_wait: after(60, ditto_state_burgers); break;
         case ditto_state_burgers:
-            drop_burgers(position(), pool_burgers, bullet_hell_array0);
+            drop_burgers(position(), pool_whole_burgers, bullet_hell_array0);
             after(200, boss_state_chooser);
             break;
 

@@ -146,9 +146,7 @@ struct InputPump::State {
             case SDL_FINGERUP: fingers.move(event.tfinger); break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEMOTION:
-            case SDL_MOUSEBUTTONUP:
-                follow_mouse(event, mouse_as_touch ? devices.touches[0] : devices.mouse);
-                break;
+            case SDL_MOUSEBUTTONUP: follow_mouse(event, mouse_as_touch ? devices.touches[0] : devices.mouse); break;
             case SDL_WINDOWEVENT:
                 if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) break;
                 devices.release_all();
