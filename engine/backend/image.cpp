@@ -39,11 +39,13 @@ Image load_png(const std::filesystem::path& file) {
         stbi_load(file.c_str(), &image.width, &image.height, nullptr, Image::channels), stbi_image_free);
     if (!pixels) throw std::runtime_error(fmt::format("cannot read {}: {}", file.string(), stbi_failure_reason()));
 
-    image.bytes.assign(pixels.get(), pixels.get() + image.offset(0, image.height));
-    for (std::size_t red = 0; red < image.bytes.size(); red += Image::channels) {
-        const int alpha = image.bytes[red + 3];
-        for (std::size_t i = red; i < red + 3; ++i) image.bytes[i] = image.bytes[i] * alpha / 255;
+    stbi_uc* const end = pixels.get() + image.offset(0, image.height);
+    for (stbi_uc* pixel = pixels.get(); pixel != end; pixel += Image::channels) {
+        const int alpha = pixel[3];
+        if (alpha == 255) continue;
+        for (int i = 0; i < 3; ++i) pixel[i] = static_cast<stbi_uc>(pixel[i] * alpha / 255);
     }
+    image.bytes.assign(pixels.get(), end);
     return image;
 }
 

@@ -5,6 +5,8 @@
 #include "art/characters.h"
 #include "core/crt_filter.h"
 #include "core/palette_list.h"
+#include "core/platform.h"
+#include "core/settings.h"
 #include "engine/backend/gl_display.h"
 #include "engine/backend/system.h"
 #include "engine/draw_list.h"
@@ -205,6 +207,9 @@ TEST_F(Gl, TextSurvivesTheCacheFillingUpInMidFrame) {
 
 TEST_F(Gl, TheCrtFilterKeepsTheColoursAndFollowsTheWindow) {
     ASSERT_TRUE(all_crt_shaders_compiled());
+    // An earlier game on a phone would have left the screen flat.
+    platform = {};
+    settings = {};
     CrtFilter filter;
     for (const int scale : {2, 4}) {
         screen.gui_size = whole * scale;
