@@ -83,16 +83,17 @@ void GameCenterStandIn::show_achievements() {
     if (signed_in && backstage.working()) show_achievements_card(backstage, achievements);
 }
 
+// A failed request leaves an ad that has loaded in place: the game counts on showing it, and waits for it to close.
 void AdStandIn::request_interstitial() {
     backstage.answer_later([this] {
-        interstitial_ready = backstage.working();
+        if (backstage.working()) interstitial_ready = true;
         post_ad_event("interstitial_load", interstitial_ready);
     });
 }
 
 void AdStandIn::request_rewarded(std::string_view /*rewarded_id*/) {
     backstage.answer_later([this] {
-        rewarded_ready = backstage.working();
+        if (backstage.working()) rewarded_ready = true;
         post_ad_event(rewarded_ready ? "rewardedvideo_adloaded" : "rewardedvideo_loadfailed");
     });
 }

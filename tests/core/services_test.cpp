@@ -96,6 +96,15 @@ TEST_F(Advertising, OnlyAVideoWatchedToItsEndCounts) {
     }
 }
 
+TEST_F(Advertising, ALoadedVideoOutlastsAFailedRequest) {
+    game.conditions().failing = true;
+    admob_request_rewarded();
+    game.run(60);
+    admob_call_rewarded();
+    ASSERT_TRUE(ads.admob_rewarded_showed);
+    EXPECT_TRUE(game.run_until([] { return !ads.admob_rewarded_showed; }));
+}
+
 TEST_F(Advertising, LosingTheNetworkEndsTheWaitForAnInterstitial) {
     game.conditions().silent = true;
     admob_call_interstitial();
