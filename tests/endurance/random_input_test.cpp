@@ -34,6 +34,8 @@ public:
 
     void act(Harness& game) {
         if (dice.one_in(600)) change_mood(game);
+        // The game trusts an ad that is on screen to report its end.
+        game.conditions().silent = unanswered && game.stand_ins().backstage.card().empty();
         const bool may_pause = restless || pause_menu_open();
         for (std::size_t key = 0; key < devices.keys.size(); ++key) {
             mash(devices.keys[key], may_pause || static_cast<Key>(key) != Key::escape);
@@ -47,12 +49,12 @@ public:
 private:
     void change_mood(Harness& game) {
         restless = dice.one_in(4);
+        unanswered = dice.one_in(10);
         idleness = dice.pick({10, 40, 150});
         game.options.frame_length = 1.0 / dice.pick({15, 30, 60, 60, 144});
         game.options.jitter = dice.pick({0.0, 0.5});
 
         ServiceConditions& services = game.conditions();
-        services.silent = dice.one_in(10);
         services.failing = dice.one_in(10);
         services.video_skipped = dice.one_in(3);
         services.answer_frames = dice.pick({1, 10, 200});
@@ -84,6 +86,7 @@ private:
 
     Random dice;
     bool restless = true;
+    bool unanswered = false;
     int idleness = 40;  // frames between two presses of one button
 };
 
