@@ -45,6 +45,7 @@ TEST(Results, QuittingBeforeThePopUpsLosesNoUnlock) {
     for (const int level : {3, 16}) {
         Harness game({.save_dir = saves.path()});
         clear(game, level);
+        EXPECT_EQ(progress.crtmode_unlocked, level == 16);
     }
 
     Harness game({.save_dir = saves.path()});
