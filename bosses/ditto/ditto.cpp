@@ -148,7 +148,13 @@ void o_ditto::run_state() {
             if (after(60, boss_state_chooser)) comment(Emoji::natural);
             break;
         case boss_state_chooser: choose_move(); break;
+        case boss_state_defeated: smoulder(DefeatSmoke::sounding, Emoji::confounded); break;
+        default: perform_move(); break;
+    }
+}
 
+void o_ditto::perform_move() {
+    switch (state) {
         case ditto_state_slime_wait: after(60, ditto_state_slime_fans); break;
         case ditto_state_slime_fans:
             comment_on_entry(Emoji::grinning);
@@ -227,8 +233,6 @@ void o_ditto::run_state() {
             if (shot_count.every(4)) drop_bouncy_rain(pool_broth);
             after(200, boss_state_chooser);
             break;
-
-        case boss_state_defeated: smoulder(DefeatSmoke::sounding, Emoji::confounded); break;
     }
 }
 

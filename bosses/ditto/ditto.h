@@ -57,6 +57,7 @@ private:
 
     void run_state();
     void choose_move();
+    void perform_move();
     // A move's opening state: a comment, and 60 frames to recognise the disguise.
     void announce(Emoji emoji, int next);
 
