@@ -5,6 +5,7 @@
 #include "audio/sounds.h"
 #include "bosses/chest/shell_chest.h"
 #include "bosses/common/bounce.h"
+#include "bosses/common/health.h"
 #include "bosses/common/hover.h"
 #include "combat/pools.h"
 #include "combat/shield.h"
@@ -79,10 +80,6 @@ struct ShufflePlan {
     int swaps;
     double frames;  // of each
 };
-
-bool health_at_least(double fraction) {
-    return at_least(battle.boss_hp, fraction * battle.boss_hp_max);
-}
 
 Table table_for_health() {
     return health_at_least(0.75) ? Table{2, 14} : health_at_least(0.5) ? Table{3, 28} : Table{4, 40};

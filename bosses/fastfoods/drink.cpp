@@ -3,6 +3,8 @@
 #include "art/bosses/fastfoods.h"
 #include "art/bosses/umbrella.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/droplet.h"
+#include "bosses/common/weave.h"
 #include "combat/motion.h"
 #include "combat/player.h"
 #include "combat/pools.h"
@@ -14,60 +16,32 @@
 
 namespace {
 
-// A droplet: thrown up and aside, it falls back.
-class o_drink_projectile1 : public o_projectile {
-public:
+class o_drink_projectile1 : public Droplet {
     void create() override {
-        o_projectile::create();
+        Droplet::create();
         wear(s_drink_projectile1, s_umbrella_projectile_3_friend);
         damage_rate = 2;
-        trail = {15};
-        fy = move_x_count = move_x_change = 0;
         roll_friend();
     }
 
     void step() override {
-        constexpr double drift_frames = 30;
-        x = ease_out_quint(move_x_count, orig.x, move_x_change, drift_frames);
-        move_x_count = std::min(move_x_count + time_delta(), drift_frames);
+        drift();
         yscale = fy < 0 ? -1 : 1;
         fall(y, fy, 0.1, 3);
         trail.update(position());
     }
-
-    double fy = 0;
-    double move_x_change = 0;
-
-private:
-    double move_x_count = 0;
 };
 
-// An ice cube, which sways from side to side whichever way it flies.
-class o_drink_projectile2 : public o_projectile {
-public:
+// An ice cube.
+class o_drink_projectile2 : public WeavingBullet {
     void create() override {
-        o_projectile::create();
+        WeavingBullet::create();
         wear(s_drink_projectile2, s_umbrella_projectile_3_friend);
         move_speed = 1.4;
-        center = {};
-        degree_angle = 0;
-        degree_angle_incr_dir = 1;
         roll_friend();
     }
 
-    void step() override {
-        center = center + unit_vector * move_speed * time_delta();
-        degree_angle += 8 * time_delta() * degree_angle_incr_dir;
-        if (at_least(degree_angle, 360)) degree_angle = 360 - degree_angle;
-        move_to(center + Vec{12 * sin_deg(degree_angle), 0});
-        facing = 45 * cos_deg(degree_angle);
-    }
-
-    Vec center;
-    int degree_angle_incr_dir = 1;
-
-private:
-    double degree_angle = 0;
+    void step() override { weave(8); }
 };
 
 constexpr double bottom_y_max = 206;
@@ -137,8 +111,7 @@ void o_drink::throw_droplets(const Splash& splash) {
     const double first = shot_dir + rng.whole(-splash.jitter, splash.jitter);
     for (const double direction : {first, first + 30}) {
         auto& droplet = create_projectile_from_pool<o_drink_projectile1>(position(), pool_droplets);
-        droplet.move_x_change = splash.reach * cos_deg(direction);
-        droplet.fy = -3 * sin_deg(direction);
+        droplet.toss(direction, splash.reach, 3);
         if (friendly) droplet.befriend();
     }
     sound_play_enemy_shot(0.5);

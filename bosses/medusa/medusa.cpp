@@ -2,6 +2,7 @@
 
 #include "art/bosses/medusa.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/weave.h"
 #include "bosses/medusa/statues.h"
 #include "combat/pools.h"
 #include "core/music.h"
@@ -9,30 +10,15 @@
 
 namespace {
 
-// Weaves about a centre that flies straight.
-class o_medusa_projectile1 : public o_projectile {
-public:
+class o_medusa_projectile1 : public WeavingBullet {
     void create() override {
-        o_projectile::create();
+        WeavingBullet::create();
         wear(s_medusa_projectile1, s_medusa_projectile1_friend);
         move_speed = 1.7;
-        degree_angle = 0;
         roll_friend();
     }
 
-    void step() override {
-        center = center + unit_vector * move_speed * time_delta();
-        degree_angle += 12 * time_delta() * degree_angle_incr_dir;
-        if (at_least(degree_angle, 360)) degree_angle = 360 - degree_angle;
-        move_to(center + Vec{12 * sin_deg(degree_angle), 0});
-        facing = 45 * cos_deg(degree_angle);
-    }
-
-    Vec center;
-    double degree_angle_incr_dir = 1;
-
-private:
-    double degree_angle = 0;
+    void step() override { weave(12); }
 };
 
 class o_medusa_projectile3 : public o_projectile {

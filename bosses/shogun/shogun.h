@@ -2,7 +2,7 @@
 
 #include "bosses/common/boss.h"
 #include "bosses/common/choosers.h"
-#include "bosses/shogun/rhythms.h"
+#include "bosses/common/rhythms.h"
 
 // A stance is six states from its code on: three ever denser patterns, each followed by a pause.
 enum : int {

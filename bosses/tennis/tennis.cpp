@@ -2,6 +2,7 @@
 
 #include "art/bosses/tennis.h"
 #include "audio/sounds.h"
+#include "bosses/common/health.h"
 #include "combat/drops.h"
 #include "combat/player.h"
 #include "combat/pools.h"
@@ -120,10 +121,6 @@ class o_tennis_shield1 : public o_shield {
         follow = roundable = damageable = false;
     }
 };
-
-bool health_at_least(double fraction) {
-    return at_least(battle.boss_hp, fraction * battle.boss_hp_max);
-}
 
 double serve_speed() {
     return health_at_least(0.75) ? 1.2 : health_at_least(0.5) ? 1.4 : health_at_least(0.25) ? 1.7 : 2;

@@ -1,8 +1,8 @@
 #include "bosses/umbrella/umbrella.h"
 
 #include "art/bosses/umbrella.h"
+#include "bosses/common/droplet.h"
 #include "combat/pools.h"
-#include "core/easing.h"
 #include "core/rooms.h"
 #include "engine/random.h"
 
@@ -13,37 +13,20 @@ enum : Pool { pool_drizzle = 1, pool_rows, pool_big_drops, pool_droplets };
 constexpr RainRows rows{
     .rain_num = 7, .left = 16, .spacing = (level_width - 32) / 6.0, .period = 30, .friend_chance = 2, .obj = pool_rows};
 
-// A droplet: thrown up and aside, then falling.
-class o_umbrella_projectile4 : public o_projectile {
-public:
-    void toss(double direction) {
-        move_x_change = 20 * cos_deg(direction);
-        fy = -2 * sin_deg(direction);
-    }
-
-private:
-    static constexpr double move_x_count_max = 30;
-
+class o_umbrella_projectile4 : public Droplet {
     void create() override {
-        o_projectile::create();
+        Droplet::create();
         wear(s_umbrella_projectile4, s_umbrella_projectile1_friend);
-        trail = {15};
         roll_friend();
-        move_x_count = move_x_change = fy = 0;
     }
 
     void step() override {
-        x = ease_out_quint(move_x_count, orig.x, move_x_change, move_x_count_max);
-        move_x_count = std::min(move_x_count + time_delta(), move_x_count_max);
+        drift();
         fy = std::min(fy + 0.05 * time_delta(), 1.0);
         y += fy * time_delta();
         yscale = below(fy, 0) && !is_heart() ? -1 : 1;
         trail.update(position());
     }
-
-    double move_x_count = 0;
-    double move_x_change = 0;
-    double fy = 0;
 };
 
 // The big drop.
@@ -63,7 +46,7 @@ class o_umbrella_projectile3 : public o_projectile {
 
         for (double direction : {60, 90, 120}) {
             auto& droplet = create_projectile_from_pool<o_umbrella_projectile4>(position(), pool_droplets);
-            droplet.toss(direction);
+            droplet.toss(direction, 20, 2);
             if (is_friend()) droplet.befriend();
         }
         projectile_destroy();

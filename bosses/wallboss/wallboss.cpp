@@ -2,6 +2,7 @@
 
 #include "art/bosses/spectralspy.h"
 #include "art/bosses/wallboss.h"
+#include "bosses/common/health.h"
 #include "combat/damage.h"
 #include "combat/pools.h"
 #include "combat/shield.h"
@@ -73,7 +74,7 @@ constexpr double lowest_y = 160;
 constexpr double pattern_frames = 160;
 
 int by_health(int light, int dense) {
-    return below(battle.boss_hp, turn_point * battle.boss_hp_max) ? dense : light;
+    return health_at_least(turn_point) ? light : dense;
 }
 
 // One of `count` shots that fall side by side across the field.
@@ -168,22 +169,15 @@ void o_wallboss::sway() {
     constexpr FriendRoll every_other{.look = s_wallboss_projectile1_sway_friend, .rate = 1};
 
     if (is_state_switched) {
-        shot_rotation_orig = rng.whole(0, 359);
-        shot_rotation_dir = rng.side();
-        rotate_count = 0;
+        const double start = rng.whole(0, 359);
+        aim = {.orig = start, .change = 60.0 * rng.side()};
     }
-    const double time = state_count - swing_frames * rotate_count;
-    shot_rotation = ease_inout_sine(time, shot_rotation_orig, 60 * shot_rotation_dir, swing_frames);
-    if (at_least(time, swing_frames)) {
-        ++rotate_count;
-        shot_rotation_orig = shot_rotation;
-        shot_rotation_dir *= -1;
-    }
+    if (aim.advance(state_count, swing_frames, ease_inout_sine)) aim.change = -aim.change;
 
     RingPattern ring{
-        .radius = 5, .unit_num = by_health(5, 3), .rotation = shot_rotation, .time_int = 5, .obj = pool_custard};
+        .radius = 5, .unit_num = by_health(5, 3), .rotation = aim.rotation, .time_int = 5, .obj = pool_custard};
     bullet_hell_generator_friendunit(right_cheek(), ring, bullet_hell_array0, every_other);
-    ring.rotation = -shot_rotation - 45;
+    ring.rotation = aim.mirrored();
     bullet_hell_generator_friendunit(left_cheek(), ring, bullet_hell_array1, every_other);
     after(pattern_frames, wallboss_state_gloat);
 }
@@ -203,8 +197,7 @@ void o_wallboss::spin() {
                      .time_int = 5,
                      .obj = pool_custard};
     bullet_hell_generator(right_cheek(), ring, bullet_hell_array0);
-    ring.spin_speed *= -1;
-    bullet_hell_generator(left_cheek(), ring, bullet_hell_array1);
+    bullet_hell_generator(left_cheek(), counter_spun(ring), bullet_hell_array1);
     after(frames, wallboss_state_gloat);
 }
 

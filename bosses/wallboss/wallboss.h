@@ -2,6 +2,7 @@
 
 #include "bosses/common/boss.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/rhythms.h"
 
 enum : int {
     wallboss_state_descend = 9,
@@ -47,7 +48,5 @@ private:
     int shield_spawn_dir = 1;
 
     double shot_rotation = 0;
-    double shot_rotation_orig = 0;
-    int shot_rotation_dir = 1;
-    int rotate_count = 0;
+    SteppingAim aim;
 };

@@ -2,8 +2,8 @@
 
 #include "bosses/common/boss.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/rhythms.h"
 #include "bosses/shogun/prototype/parts.h"
-#include "bosses/shogun/rhythms.h"
 
 // Two early bodies of the shogun, put together from weapons that have health of their own. No level uses them.
 

@@ -3,7 +3,7 @@
 #include "combat/patterns.h"
 #include "core/easing.h"
 
-// The curves that bend the shogun's patterns. Each is driven by the frames spent in the attack.
+// Curves that bend ring patterns. Each is driven by the frames spent in the attack.
 
 // A value that rises from 0 to its peak in `length` frames, falls back in as many, and so on.
 struct Pulse {
