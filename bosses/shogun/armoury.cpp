@@ -16,8 +16,8 @@ void o_shogun_projectile1::create() {
     roll_friend();
 }
 
-void pay_for_weapon(const Instance& weapon, double fraction) {
-    damage_to_boss(fraction * battle.boss_hp_max, weapon);
+void pay_for_weapon(o_boss_parent& weapon, double fraction) {
+    damage_to_boss(fraction * battle.boss_hp_max, weapon, &weapon);
     create_gem(10, weapon.position());
 }
 

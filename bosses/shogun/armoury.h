@@ -11,7 +11,7 @@ class o_shogun_projectile1 : public o_projectile {
 };
 
 // The two halves of a weapon's end: what it costs the boss, as a fraction of his full health, with its gems,
-void pay_for_weapon(const Instance& weapon, double fraction);
+void pay_for_weapon(o_boss_parent& weapon, double fraction);
 // and the smoke, the jolt and the shield pickups, in so many throws of so many.
 void shatter_weapon(Vec at, int throws = 3, int pickups = 1);
 

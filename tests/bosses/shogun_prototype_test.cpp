@@ -24,6 +24,8 @@ struct ShogunPrototype : testing::Test {
     double wreck(Ref<WeaponPart> part) {
         const double before = battle.boss_hp;
         part->hp = 0;
+        game.survive(1);
+        EXPECT_EQ(game_clock.time_mod2_count, 4) << "the longer hit-stop of a fallen summon";
         EXPECT_TRUE(game.survive_until([&] { return !part; }, 120));
         return before - battle.boss_hp;
     }
