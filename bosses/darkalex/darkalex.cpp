@@ -2,6 +2,7 @@
 
 #include "art/bosses/darkalex.h"
 #include "audio/sounds.h"
+#include "bosses/common/run_down.h"
 #include "bosses/darkalex/shots.h"
 #include "combat/player.h"
 #include "combat/pools.h"
@@ -153,8 +154,7 @@ void o_darkalex::fire() {
 }
 
 void o_darkalex::rain_ammunition() {
-    shoot_time -= time_delta();
-    if (above(shoot_time, 0)) return;
+    if (!run_down(shoot_time)) return;
 
     const double column = rng.whole(12, level_width - 12);
     create_projectile_from_pool_heartrate({column, 0}, pool_ammunition, no_hearts).unit_vector = straight_down;

@@ -1,5 +1,6 @@
 #include "bosses/shogun/prototype/bodies.h"
 
+#include "bosses/common/run_down.h"
 #include "bosses/shogun/shogun.h"
 #include "combat/pools.h"
 #include "core/layers.h"
@@ -172,8 +173,7 @@ void o_shogun1::draw_part() {
 // A turn that falls due in the step in which he gives up still starts its part, which then never stops.
 void o_shogun1::take_turns() {
     if (battle.boss_hp_at_most(0.05)) give_up();
-    shot_time -= time_delta();
-    if (above(shot_time, 0)) return;
+    if (!run_down(shot_time)) return;
 
     shot_time = 240;
     shot_turn = -shot_turn;
