@@ -127,14 +127,14 @@ TEST_P(EveryPlatform, RandomInputBreaksNothingAndMemoryStaysFlat) {
     Diary diary;
     diary.heap_at_rest.reserve(frames / 30);
 
-    // "Exit Game" ends a run, and the next starts from its save.
+    // "Exit Game" ends a run, or else a third of the frames does, and the next starts from its save.
     int frame = 0;
     std::uint64_t runs = 0;
     while (frame < frames) {
         Harness game({.os = GetParam(), .seed = ++runs, .save_dir = saves.path()});
         log_sink = [](std::string_view) {};  // the harness would keep every line
         Inspector inspector;
-        for (; frame < frames && !quit_requested(); ++frame) {
+        for (const int end = std::min(frames, frame + frames / 3); frame < end && !quit_requested(); ++frame) {
             if (frame >= frames / 4) unlock_everything();
             monkey.act(game);
             game.run();
