@@ -92,8 +92,12 @@ TEST(Fastfoods, AFriendlyBurgerSplitsIntoFiveFriends) {
     for (const o_projectile* piece : enemy_bullets()) EXPECT_TRUE(piece->is_friend());
 }
 
-TEST(Fastfoods, TheWaiterCannotBeStruckAndReturnsAloneWhenBeaten) {
+TEST(Fastfoods, TheWaiterCanBeStruckOnlyUntilHeLeavesAndReturnsAloneWhenBeaten) {
     Meal game;
+    ASSERT_LE(game.boss().state, fastfoods_state_rise);
+    game.strike(game.boss(), 10);
+    EXPECT_EQ(battle.boss_hp, 16990);
+
     game.served(0);
     EXPECT_EQ(game.boss().shape().kind, MaskShape::none);
 
