@@ -8,7 +8,9 @@ class WeavingBullet : public o_projectile {
 public:
     void create() override {
         o_projectile::create();
+        center = {};
         degree_angle = 0;
+        degree_angle_incr_dir = 1;
     }
 
     Vec center;

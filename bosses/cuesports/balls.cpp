@@ -49,6 +49,7 @@ void Ball::create() {
     destroy_when_hit_player = false;
     trail = {15};
     facing = 0;
+    parent = {};
     uncollidable_with_player_time = 0;
     gemdrop_time = rng.whole(60, 180);
     enter(walkstate_start);

@@ -54,8 +54,6 @@ protected:
     // One step of a walk; true once it is clear of the other balls and of the player's zone, or can go no further.
     bool walk_clear();
     void take_walking_step();
-    // Turns it back if it would pass a wall or the table's top edge within that distance.
-    void turn_at_cushions(double reach);
     double walking_step() const;
 
     Traits traits;
@@ -68,6 +66,8 @@ private:
     void walk_away_from(const Ball& other);
     void hit(Ball& other);
     bool cushion_at(Vec step) const;
+    // Turns it back if it would pass a wall or the table's top edge within that distance.
+    void turn_at_cushions(double reach);
 
     double uncollidable_with_player_time = 0;
     double gemdrop_time = 0;

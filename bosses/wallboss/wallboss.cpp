@@ -184,16 +184,14 @@ void o_wallboss::sway() {
 
 void o_wallboss::spin() {
     constexpr double frames = 200;
-    constexpr double segment = frames / 6;
+    constexpr Pulse spin_speed{3, frames / 6, ease_in_quint, ease_out_quint};
 
     if (is_state_switched) shot_rotation = rng.whole(0, 359);
-    const double time = wrap(state_count, 2 * segment);
     RingPattern ring{.radius = 20,
                      .unit_range = 6,
                      .unit_num = by_health(6, 8),
                      .rotation = shot_rotation,
-                     .spin_speed = time < segment ? ease_in_quint(time, 0, 3, segment)
-                                                  : ease_out_quint(time - segment, 3, -3, segment),
+                     .spin_speed = spin_speed.at(state_count),
                      .time_int = 5,
                      .obj = pool_custard};
     bullet_hell_generator(right_cheek(), ring, bullet_hell_array0);
