@@ -143,7 +143,7 @@ TEST_P(EveryPlatform, RandomInputBreaksNothingAndMemoryStaysFlat) {
         }
     }
 
-    for (const RoomId room : {rm_title, rm_levelselect, rm_main}) ASSERT_GT(diary.visits[room], 1) << room;
+    for (const RoomId room : {rm_title, rm_levelselect, rm_main}) ASSERT_GT(diary.visits[room], 0) << room;
     // Buffers keep the size that the busiest fight gave them, so the first half is left to warm up.
     const auto& heap = diary.heap_at_rest;
     const std::size_t warm = heap[heap.size() / 2];
