@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "combat/drops.h"
 #include "combat/shield.h"
 #include "tests/support/battle.h"
 #include "tools/harness/bot/games.h"
@@ -24,8 +25,8 @@ public:
     }
 
     template <class Condition>
-    bool play_until(Condition done, double side_step, int max_frames = 10'000) {
-        Playthrough play(*this, {.top_up = true, .max_frames = max_frames});
+    bool play_until(Condition done, double side_step) {
+        Playthrough play(*this, {.top_up = true, .max_frames = 10'000});
         while (!play.out_of_frames() && !done()) play.frame(play_tennis(avocado().inst_ball.get(), side_step));
         return done();
     }
@@ -33,7 +34,11 @@ public:
 
 TEST(Tennis, SevenReturnsOfFairBallsEarnTheRally) {
     Match match(chara_jasper);
-    ASSERT_TRUE(match.play_until([&] { return match.avocado().rally_count == 8; }, 0));
+    const auto long_rally = [&] {
+        battle.boss_hp = battle.boss_hp_max;  // so that stray points can't end the match first
+        return match.avocado().rally_count == 8;
+    };
+    ASSERT_TRUE(match.play_until(long_rally, 0));
     EXPECT_FALSE(match.earned_rally());
     match.run();
     EXPECT_TRUE(match.earned_rally());
@@ -41,8 +46,20 @@ TEST(Tennis, SevenReturnsOfFairBallsEarnTheRally) {
 
 TEST(Tennis, WideBallsWinTheMatchInSevenPointsWithoutALongRally) {
     Match match;
-    ASSERT_TRUE(match.play_until([] { return !battle.boss_alive(); }, 7));
-    EXPECT_EQ(match.avocado().player_score, 7);
+    for (int point = 1; point <= 7; ++point) {
+        // Whatever the serve, it is shot back down one side while he stands on the other.
+        TennisBall& ball = match.await_serve();
+        match.avocado().x = 128;
+        player().x = 20;
+        ball.move_to({20, 150});
+        ball.aim(270);
+        match.fire();
+        ASSERT_TRUE(match.run_until([&] { return !ball.exists(); }));
+        ASSERT_EQ(match.avocado().player_score, point);
+        ASSERT_EQ(battle.boss_alive(), point < 7);
+        battle.forcus_point = battle.forcus_point_max;  // or the next serve is a friend
+    }
+    EXPECT_EQ(match.avocado().boss_score, 0);
     EXPECT_FALSE(match.earned_rally());
 }
 
@@ -89,11 +106,15 @@ TEST(Tennis, TheWayABallEndsDecidesThePoint) {
     }
 }
 
-TEST(Tennis, APlayerWithoutPowerIsServedAFriendThatRefillsTheGauge) {
+TEST(Tennis, APlayerWithoutPowerIsServedAFriendWorthEightGems) {
     Match match;
     battle.forcus_point = 0;
-    ASSERT_TRUE(match.await_serve().is_friend());
-    EXPECT_TRUE(match.play_until([] { return battle.can_afford_shot(); }, 0, 300));
+    TennisBall& ball = match.await_serve();
+    ASSERT_TRUE(ball.is_friend());
+    ball.move_to({player().x, 150});
+    ball.aim(270);
+    ASSERT_TRUE(match.run_until([&] { return !ball.exists(); }));
+    EXPECT_EQ(count_of<o_drop>(), 8);
     EXPECT_EQ(match.avocado().boss_score, 0);
 }
 
