@@ -1,6 +1,7 @@
 #include "bosses/devil/bullets.h"
 
 #include "art/bosses/devil.h"
+#include "bosses/common/run_down.h"
 #include "combat/player.h"
 #include "core/rooms.h"
 
@@ -34,8 +35,7 @@ void o_devil_projectile2::step() {
     if (at_most(sarch_time, 0)) return;
 
     facing = direction_to(position(), player().position());
-    sarch_time -= time_delta();
-    if (above(sarch_time, 0)) return;
+    if (!run_down(sarch_time)) return;
     aim(facing);
     trail = {15};
 }

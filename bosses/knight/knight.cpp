@@ -2,6 +2,7 @@
 
 #include "art/bosses/knight.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/run_down.h"
 #include "combat/drops.h"
 #include "combat/pools.h"
 #include "combat/shield.h"
@@ -165,10 +166,7 @@ bool o_knight::follow_shields() {
         shield_reactive_count = unshielded_frames;
         state = knight_state_unshielded_chooser;
     }
-    if (above(shield_reactive_count, 0)) {
-        shield_reactive_count -= time_delta();
-        if (at_most(shield_reactive_count, 0)) state = knight_state_regroup;
-    }
+    if (above(shield_reactive_count, 0) && run_down(shield_reactive_count)) state = knight_state_regroup;
     return state != before;
 }
 

@@ -2,6 +2,7 @@
 
 #include "art/bosses/puffer.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/rhythms.h"
 #include "bosses/puffer/bullets.h"
 #include "combat/pools.h"
 #include "core/rooms.h"
@@ -127,8 +128,7 @@ void o_puffer::choose_attack(std::span<const int> attacks) {
 void o_puffer::fire_opposed_rings(RingPattern ring, double second_rotation) {
     bullet_hell_generator_friendunit(position(), ring, bullet_hell_array0, friendly_units);
     ring.rotation = second_rotation;
-    ring.spin_speed = -ring.spin_speed;
-    bullet_hell_generator_friendunit(position(), ring, bullet_hell_array1, friendly_units);
+    bullet_hell_generator_friendunit(position(), counter_spun(ring), bullet_hell_array1, friendly_units);
 }
 
 void o_puffer::fire_crossing_volley() {

@@ -1,5 +1,6 @@
 #include "bosses/slimeguard/slimeguard_first.h"
 
+#include "bosses/common/run_down.h"
 #include "combat/drops.h"
 #include "combat/pools.h"
 #include "core/battle_state.h"
@@ -77,9 +78,7 @@ void o_slimeguard_first::step() {
 }
 
 void o_slimeguard_first::drop_gems_when_needed() {
-    if (battle.can_afford_shot()) return;
-    gemdrop_time -= time_delta();
-    if (above(gemdrop_time, 0)) return;
+    if (battle.can_afford_shot() || !run_down(gemdrop_time)) return;
     gemdrop_time = gem_wait();
     create_gem(2, position());
 }

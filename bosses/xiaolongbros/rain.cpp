@@ -1,6 +1,7 @@
 #include "bosses/xiaolongbros/rain.h"
 
 #include "art/bosses/xiaolongbros.h"
+#include "bosses/common/run_down.h"
 #include "combat/pools.h"
 #include "engine/random.h"
 
@@ -24,8 +25,7 @@ void o_xiaolongbros_projectile6::step() {
     fly(drop_flight);
     if (y > bounsable_border && time_delta() > 0) bounce_off_drops();
     bounce_off_wall(drop_flight);
-    life -= time_delta();
-    if (at_most(life, 0)) projectile_destroy();
+    if (run_down(life)) projectile_destroy();
 }
 
 void o_xiaolongbros_projectile6::bounce_off_drops() {

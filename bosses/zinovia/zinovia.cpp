@@ -132,9 +132,9 @@ void o_zinovia::step() {
 
 void o_zinovia::choose_attack() {
     if (!elapsed(40)) return;
-    if (!has_attacked) pre_chosen = 0;
-    state = attacks[has_attacked ? pick_other(attacks.size(), pre_chosen) : pre_chosen];
-    has_attacked = true;
+    // She always opens with the zig-zag chain.
+    pre_chosen = pre_chosen < 0 ? 0 : pick_other(attacks.size(), pre_chosen);
+    state = attacks[pre_chosen];
     shot_count = {};
 
     switch (state) {

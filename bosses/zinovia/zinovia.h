@@ -25,7 +25,6 @@ private:
     void sweep();
     void swing_chain();
 
-    bool has_attacked = false;
     ZigZagChain zigzag;
 
     Countdown shot_count;
