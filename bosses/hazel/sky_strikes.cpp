@@ -16,7 +16,7 @@ constexpr double column_margin = 32;
 }  // namespace
 
 void make_friend_or_heart(o_projectile& bullet) {
-    bullet.make_friend();
+    bullet.befriend();
     if (rng.one_in(5)) bullet.create_heart();
 }
 
@@ -68,7 +68,7 @@ void SkyStrikes::fire(double y) {
         if (rules.hearts) {
             make_friend_or_heart(strike);
         } else {
-            strike.make_friend();
+            strike.befriend();
         }
     }
     sound_play_enemy_shot();

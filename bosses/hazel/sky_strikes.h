@@ -50,5 +50,5 @@ private:
     Sight sight;
 };
 
-// Makes a friend of a bullet of a friendly column, and one time in five a heart.
+// Makes a friend of a bullet of a friendly column, and one time in five a heart. A heart stays a heart.
 void make_friend_or_heart(o_projectile& bullet);

@@ -63,4 +63,14 @@ TEST(Hazel, AStrikeThatIsAHeartCanBeCaught) {
     EXPECT_EQ(battle.hp, 6);
 }
 
+TEST(Hazel, AFriendlyColumnKeepsTheHeartsItsBulletsRolled) {
+    Battle game(level);
+    for (int i = 0; i < 20; ++i) {
+        o_projectile& strike = create_projectile_from_pool({100, 64}, 1);
+        strike.create_heart();
+        make_friend_or_heart(strike);
+        EXPECT_TRUE(strike.is_heart());
+    }
+}
+
 }  // namespace
