@@ -177,7 +177,7 @@ void World::free_destroyed() {
 }
 
 void World::end_instances(bool persistent_too) {
-    // By index, since a clean-up may make instances.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since a clean-up may make instances.
     for (std::size_t i = 0; i < instances.size(); ++i) {
         Instance& instance = *instances[i];
         if (instance.life == Instance::Life::destroyed || (instance.persistent && !persistent_too)) continue;
@@ -220,7 +220,7 @@ void World::sort_for_drawing() {
 void World::run_draw_phase(void (Instance::*handler)()) {
     ++Instance::phase;
     sort_for_drawing();
-    // By index, since making an instance may move the list.
+    // NOLINTNEXTLINE(modernize-loop-convert): by index, since making an instance may move the list.
     for (std::size_t i = 0; i < draw_order.size(); ++i) {
         Instance& instance = *draw_order[i].instance;
         if (instance.in_this_phase()) (instance.*handler)();

@@ -7,4 +7,4 @@ cd "$(dirname "$0")/.."
 (($# > 0)) || mapfile -t all < <(git ls-files '*.cpp')
 printf '%s\0' "${@:-${all[@]}}" |
     xargs -0 -n 1 -P "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" clang-tidy -p build --quiet 2>&1 |
-    sed -E '/^[0-9]+ warnings? generated\.$/d'
+    sed -uE '/^[0-9]+ warnings? generated\.$/d'

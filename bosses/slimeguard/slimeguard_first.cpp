@@ -48,7 +48,7 @@ void o_slimeguard_first::create() {
 }
 
 void o_slimeguard_first::step() {
-    Boss::step();
+    Boss::step();  // NOLINT(bugprone-parent-virtual-call): the lessons replace the plain guard's step
     if (state != boss_state_intro) hover();
     drop_gems_when_needed();
 

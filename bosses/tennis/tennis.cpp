@@ -55,9 +55,11 @@ private:
     }
 
     void on_point(WhichBall winner) override {
+        o_tennis* boss = parent.get();
+        if (!boss) return;
         const bool boss_won = winner == whichball_boss;
-        ++(boss_won ? parent->boss_score : parent->player_score);
-        parent->comment(boss_won ? Emoji::grinning : Emoji::squinting);
+        ++(boss_won ? boss->boss_score : boss->player_score);
+        boss->comment(boss_won ? Emoji::grinning : Emoji::squinting);
     }
 };
 

@@ -26,8 +26,10 @@ MusicStream::MusicStream()
 }
 
 void MusicStream::open(const std::filesystem::path& path) {
-    file_ = SndfileHandle(path.string());
-    if (file_.error() != SF_ERR_NO_ERROR || file_.channels() != channels) {
+    const SndfileHandle file(path.string());
+    if (file.error() == SF_ERR_NO_ERROR && file.channels() == channels) {
+        file_ = file;
+    } else {
         log_line("cannot play {}", path.string());
         file_ = {};
     }

@@ -94,6 +94,7 @@ public:
         if (effects_loaded_ || decoding_.valid()) return;
         decoding_ = std::async(std::launch::async, [data_dir = data_dir_, sounds = sounds_] {
             std::vector<Clip> clips;
+            clips.reserve(sounds.size());
             for (Sound sound : sounds) {
                 clips.push_back(decode_effect(data_dir / "sounds" / fmt::format("{}.ogg", sound.name)));
             }

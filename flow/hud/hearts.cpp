@@ -15,7 +15,8 @@ constexpr double mark_width = 3;
 void draw_hearts() {
     const int halves = static_cast<int>(battle.hp_max);
     const int hearts = (halves + 1) / 2;
-    const Vec first_heart{level_width / 2 - spacing * (hearts - 1) / 2, hearts_row()};
+    const int half_span = spacing * (hearts - 1) / 2;
+    const Vec first_heart{level_width / 2 - half_span, hearts_row()};
     const auto place_of = [&](int heart) { return first_heart + Vec{static_cast<double>(spacing * heart), 0}; };
 
     for (int half = 0; half < halves; ++half) {

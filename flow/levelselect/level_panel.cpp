@@ -43,7 +43,8 @@ void draw_record(std::string_view label, std::string_view value, Vec at) {
 double centring_drop(Sprite portrait) {
     if (!portrait) return 0;
     const SpriteFrame& picture = portrait->frames.front();
-    return portrait->origin_y - picture.offset_y - picture.height / 2;
+    const int middle_row = picture.height / 2;
+    return portrait->origin_y - picture.offset_y - middle_row;
 }
 
 void throw_stars(Vec from) {

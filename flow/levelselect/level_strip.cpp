@@ -32,9 +32,10 @@ void draw_pips(int stars, Vec centre) {
 }
 
 void draw_floor(int floor, Vec centre, int select_pos, bool with_stars) {
+    constexpr int middle = levels_per_floor / 2;
     for (int i = 0; i < levels_per_floor; ++i) {
         const int level = first_level_of_floor(floor) + i;
-        const Vec at = centre + Vec{marker_spacing * (i - levels_per_floor / 2), 0};
+        const Vec at = centre + Vec{marker_spacing * (i - middle), 0};
         draw_marker(level, at, level == select_pos);
         if (with_stars && level_is_open(level)) draw_pips(recorded_stars(level), at + Vec{0, pips_drop});
     }

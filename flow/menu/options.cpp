@@ -27,7 +27,7 @@ constexpr std::array<std::string_view, 3> shape_keys{"horizontal", "vertical", "
 
 constexpr double volume_ramp_ms = 400;
 
-std::vector<OptionItem> option_items_with(std::vector<OptionItem> extras) {
+std::vector<OptionItem> option_items_with(const std::vector<OptionItem>& extras) {
     std::vector items{option_item_back, option_item_music, option_item_sound};
     if (!platform.is_mobile()) {
         for (OptionItem item : {option_item_scale, option_item_fullscreen, option_item_window_shape}) {

@@ -38,6 +38,7 @@ std::map<int, std::vector<Fire>> record(int frames, Generator generate) {
 
 std::vector<int> frames_of(const std::map<int, std::vector<Fire>>& volleys) {
     std::vector<int> frames;
+    frames.reserve(volleys.size());
     for (const auto& [frame, volley] : volleys) frames.push_back(frame);
     return frames;
 }

@@ -118,7 +118,7 @@ TEST_F(Frame, AShakeDiesAwayAndMovesTheViewEverySecondFrameAtMost) {
     int jittered = 0;
     for (int frame = 0; frame < 16; ++frame) {
         game.run();
-        EXPECT_EQ(screen.view_corner, Vec(-168, -7) + camera_jitter());
+        EXPECT_EQ(screen.view_corner, (Vec{-168, -7}) + camera_jitter());
         if (camera_jitter() == Vec{}) continue;
         ++jittered;
         EXPECT_EQ(frame % 2, 0);

@@ -138,10 +138,10 @@ TEST(Audio, AnEndedTrackResumesAtItsLoopPointOnTheBeat) {
         studio.run(1, fps);
         ASSERT_EQ(music.bgm_play_count, 1);
 
-        const auto found =
-            std::ranges::search(studio.tape, wanted, [](float a, float b) { return std::abs(a - b) < 0.005; });
-        ASSERT_FALSE(found.empty());
-        const double seam = static_cast<double>(found.begin() - studio.tape.begin()) / 2 / loopback_rate - skipped;
+        const auto found = std::search(studio.tape.begin(), studio.tape.end(), wanted.begin(), wanted.end(),
+                                       [](float a, float b) { return std::abs(a - b) < 0.005; });
+        ASSERT_NE(found, studio.tape.end());
+        const double seam = static_cast<double>(found - studio.tape.begin()) / 2 / loopback_rate - skipped;
         EXPECT_NEAR(std::remainder(seam, champion_bar), 0, 0.0002);
         const double recorded = static_cast<double>(studio.tape.size()) / 2 / loopback_rate;
         EXPECT_NEAR(mixer().position(music.bgm), champion_loop_point + recorded - seam, 0.002);

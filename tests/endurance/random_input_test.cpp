@@ -16,6 +16,7 @@
 #include "tools/harness/harness.h"
 #include "tools/harness/inspector.h"
 
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the name is the sanitizer's.
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes() __attribute__((weak));
 
 namespace {

@@ -62,7 +62,7 @@ public:
     Names clear_level(Score score) {
         play_level();
         win(*this, score);
-        const Names titles = dismiss_popups();
+        Names titles = dismiss_popups();
         confirm();
         reach(rm_levelselect);
         return titles;

@@ -34,6 +34,7 @@ std::string error_of(const std::string& rows, const std::string& ending = "play 
 
 std::vector<int> field_of(const std::vector<Note>& notes, int Note::*field) {
     std::vector<int> values;
+    values.reserve(notes.size());
     for (const Note& note : notes) values.push_back(note.*field);
     return values;
 }

@@ -57,7 +57,7 @@ public:
     void paste(const Picture& other, Point corner);
     void replace(Ink from, Ink to);
 
-    auto operator<=>(const Picture&) const = default;
+    auto operator<=>(const Picture&) const = default;  // NOLINT(modernize-use-nullptr): it means the implied 0
 
 private:
     int width_;

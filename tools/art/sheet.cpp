@@ -251,6 +251,7 @@ void check_names(const std::vector<Sheet>& sheets, std::vector<std::string>& err
 
 std::vector<Sheet> load_sheets(const std::vector<std::filesystem::path>& files) {
     std::vector<std::future<std::pair<Sheet, std::vector<std::string>>>> jobs;
+    jobs.reserve(files.size());
     for (const auto& file : files) {
         jobs.push_back(std::async(std::launch::async, [&file] {
             SheetLoader loader(file);
