@@ -88,7 +88,8 @@ TEST_P(EveryLevel, TheBotWinsWithinFiveMinutes) {
 
 TEST_P(EveryLevel, EveryStateIsReached) {
     std::set<int> missing = GetParam().states;
-    for (std::uint64_t seed = 1; seed <= 20 && !missing.empty(); ++seed) {
+    // An idle player sees only one of the shogun's five stances through, so he can take many seeds.
+    for (std::uint64_t seed = 1; seed <= 80 && !missing.empty(); ++seed) {
         // Some states follow only a good hit, and others only a long time without one.
         Fight fight(level, seed % 2 == 1 ? PilotKind::bot : PilotKind::idle, {.seed = seed});
         // One of these lies in each phase of every boss.
