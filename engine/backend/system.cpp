@@ -3,6 +3,7 @@
 #include <ifaddrs.h>
 #include <net/if.h>
 
+#include <cstdlib>
 #include <memory>
 
 #include "engine/backend/sdl_subsystem.h"
@@ -40,6 +41,8 @@ std::filesystem::path find_data_dir() {
 }
 
 std::filesystem::path user_save_dir() {
+    // An empty value means the default, but SDL would take it for the root folder.
+    if (const char* data_home = SDL_getenv("XDG_DATA_HOME"); data_home && *data_home == '\0') unsetenv("XDG_DATA_HOME");
     const SdlOwned<char> folder(SDL_GetPrefPath("", folder_name), SDL_free);
     if (!folder) throw_sdl_error("no folder for saves (name one with --save-dir)");
     return folder.get();
