@@ -18,7 +18,7 @@ using Names = std::vector<std::string>;
 constexpr Score three_stars{30, 20};
 
 // Works the game by the keyboard, or on a phone by touch.
-class Session : public Harness {
+class MenuWalk : public Harness {
 public:
     using Harness::Harness;
 
@@ -107,9 +107,9 @@ class WholeLoop : public testing::TestWithParam<OsKind> {};
 TEST_P(WholeLoop, ThreeClearsAreThereInTheNextRun) {
     const TempFolder saves;
     const HarnessOptions options{.os = GetParam(), .save_dir = saves.path()};
-    Session(options).clear_first_three_levels();
+    MenuWalk(options).clear_first_three_levels();
 
-    Session game(options);
+    MenuWalk game(options);
     game.boot();
     EXPECT_EQ(progress.resultdata_maxchain[2], 7);
     EXPECT_EQ(ms_to_time(progress.resultdata_time[2] + 1), "01:40:00");
@@ -147,7 +147,7 @@ TEST_P(WholeLoop, ThreeClearsAreThereInTheNextRun) {
 }
 
 TEST_P(WholeLoop, LoseRetryAndLeaveByThePauseMenu) {
-    Session game({.os = GetParam()});
+    MenuWalk game({.os = GetParam()});
     game.leave_title();
     game.play_level();
     lose(game);
@@ -181,7 +181,7 @@ INSTANTIATE_TEST_SUITE_P(Platforms, WholeLoop,
 class RewardedVideo : public testing::TestWithParam<OsKind> {};
 
 TEST_P(RewardedVideo, ContinuesTheFightOnlyIfWatchedToItsEnd) {
-    Session game({.os = GetParam(), .services = {.video_skipped = true}});
+    MenuWalk game({.os = GetParam(), .services = {.video_skipped = true}});
     game.leave_title();
     game.play_level();
     battle.timer = 30;
@@ -214,7 +214,7 @@ TEST_P(RewardedVideo, ContinuesTheFightOnlyIfWatchedToItsEnd) {
 }
 
 TEST_P(RewardedVideo, OfflineTheButtonDoesNothingAndNoAdDelaysTheExit) {
-    Session game({.os = GetParam(), .online = false});
+    MenuWalk game({.os = GetParam(), .online = false});
     start_fight(game, 2);
     lose(game);
     game.confirm();
