@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <complex>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 
@@ -38,6 +40,31 @@ std::vector<int> field_of(const std::vector<Note>& notes, int Note::*field) {
     for (const Note& note : notes) values.push_back(note.*field);
     return values;
 }
+
+// Source files in a folder of their own, which goes when the test ends.
+class SourceFiles : public testing::Test {
+protected:
+    ~SourceFiles() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+
+    // The message of what `run` throws, or "" if it throws nothing.
+    static std::string error_of(const auto& run) {
+        try {
+            run();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("catchfire-synth-" + std::to_string(getpid()));
+};
 
 double amplitude_at(const Signal& signal, double hertz) {
     std::complex<double> sum;
@@ -97,6 +124,25 @@ TEST(Score, MistakesNameTheirLine) {
 TEST(Score, TheIntroMustEndAtTheLoopPoint) {
     EXPECT_EQ(error_of("chords C |", "play a\nloop 2\nplay a"), "");
     EXPECT_TRUE(error_of("chords C |", "play a\nloop 2.01\nplay a").starts_with("tune:9: "));
+}
+
+TEST_F(SourceFiles, AnIncludeMayRecurButNotComeBackAround) {
+    write("drums.inc", "drum K notes=c2\n");
+    write("band.inc", "include drums.inc\ninclude drums.inc\n");
+    EXPECT_EQ(read_lines(write("tune.score", "include band.inc\ninclude band.inc\n")).size(), 4U);
+
+    write("ring.inc", "tempo 120\ninclude loop.inc\n");
+    write("loop.inc", "include ring.inc\n");
+    const std::string ring = error_of([&] { read_lines(write("ring.score", "include ring.inc\n")); });
+    EXPECT_TRUE(ring.ends_with("loop.inc:1: 'ring.inc' would include itself")) << ring;
+    const std::string self = error_of([&] { read_lines(write("self.score", "\ninclude self.score\n")); });
+    EXPECT_TRUE(self.ends_with("self.score:2: 'self.score' would include itself")) << self;
+}
+
+TEST_F(SourceFiles, AnIncludeThatCannotBeReadNamesItsLine) {
+    const std::string error = error_of([&] { read_lines(write("tune.score", "key C major\ninclude bnad.inc\n")); });
+    EXPECT_TRUE(error.find("tune.score:2: cannot read") != std::string::npos) << error;
+    EXPECT_TRUE(error.ends_with("bnad.inc'")) << error;
 }
 
 TEST(Tone, IsInTuneAndBarelyAliases) {
