@@ -6,6 +6,8 @@
 #include <numbers>
 #include <sstream>
 
+#include "tools/synth/bake.h"
+#include "tools/synth/ogg.h"
 #include "tools/synth/score.h"
 #include "tools/synth/tone.h"
 
@@ -143,6 +145,26 @@ TEST_F(SourceFiles, AnIncludeThatCannotBeReadNamesItsLine) {
     const std::string error = error_of([&] { read_lines(write("tune.score", "key C major\ninclude bnad.inc\n")); });
     EXPECT_TRUE(error.find("tune.score:2: cannot read") != std::string::npos) << error;
     EXPECT_TRUE(error.ends_with("bnad.inc'")) << error;
+}
+
+TEST_F(SourceFiles, ASourceWithNothingToHearFailsByNameAndWritesNothing) {
+    const std::filesystem::path ogg = folder / "out.ogg";
+    bake(write("blip.sound", "peak -20\nlayer notes=c5 length=0.05\n"), ogg);
+    EXPECT_NEAR(to_db(peak(read_ogg(ogg).at(0))), -20, 0.5);
+    std::filesystem::remove(ogg);
+
+    const std::pair<const char*, const char*> sources[]{
+        {"rests.score", "key C major\ninstrument lead\nsection a\nchords C |\nlead r:16 |\nplay a\n"},
+        {"echo.sound", "echo 0.1 0.5\n"},
+        {"empty.score", "# to do\n"},
+    };
+    const char* messages[]{"the track is silent", "the effect is silent", "the score plays nothing"};
+    for (std::size_t i = 0; i < std::size(sources); ++i) {
+        const auto [name, text] = sources[i];
+        const std::filesystem::path source = write(name, text);
+        EXPECT_EQ(error_of([&] { bake(source, ogg); }), source.string() + ": " + messages[i]);
+        EXPECT_FALSE(std::filesystem::exists(ogg)) << name;
+    }
 }
 
 TEST(Tone, IsInTuneAndBarelyAliases) {

@@ -77,7 +77,7 @@ Signal render_effect(const std::vector<Line>& lines) {
             line[0].fail("unknown command '" + line[0].text + "'");
         }
     }
-    if (peak(signal) == 0) throw std::runtime_error("the effect is silent");
+    if (is_silent(signal)) throw std::runtime_error("the effect is silent");
     trim_tail(signal);
     tidy_ends(signal);
     amplify(signal, from_db(peak_db) / peak(signal));

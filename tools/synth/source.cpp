@@ -12,7 +12,7 @@
 namespace synth {
 
 void Word::fail(const std::string& message) const {
-    throw std::runtime_error(fmt::format("{}: {}", place, message));
+    throw SourceError(fmt::format("{}: {}", place, message));
 }
 
 Word Word::part(std::size_t from, std::size_t count) const {
@@ -102,7 +102,7 @@ std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& pa
 
 std::vector<Line> read_lines(const std::filesystem::path& path) {
     std::ifstream file(path);
-    if (!file) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    if (!file) throw SourceError(fmt::format("{}: cannot be read", path.string()));
     return read_lines(file, path);
 }
 

@@ -2,17 +2,23 @@
 
 #include <filesystem>
 #include <istream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 namespace synth {
+
+// A fault in a source, whose message begins with "file:line: " or, for the whole file, "file: ".
+struct SourceError : std::runtime_error {
+    using std::runtime_error::runtime_error;
+};
 
 // A blank-separated piece of a source file, which remembers where it was written.
 struct Word {
     std::string text;
     std::string place;  // "file:line"
 
-    // Throws std::runtime_error with "file:line: message".
+    // Throws a SourceError with "file:line: message".
     [[noreturn]] void fail(const std::string& message) const;
     // A piece of this word, at the same place.
     Word part(std::size_t from, std::size_t count = std::string::npos) const;
