@@ -123,6 +123,15 @@ TEST(Score, MistakesNameTheirLine) {
     EXPECT_EQ(error_of("chords C |\nlead c#4:2 d4:14 |"), "");
 }
 
+TEST(Score, SettingsOfTheWholeTrackComeBeforeTheFirstPlay) {
+    EXPECT_DOUBLE_EQ(parse("chords C |\ntempo 60").seconds_at(16), 4);
+    for (const char* setting : {"tempo 60", "meter 3 4", "swing 2 0.1", "echo 2 0.1", "key G major"}) {
+        const std::string command = std::string(setting).substr(0, std::string(setting).find(' '));
+        EXPECT_EQ(error_of("chords C |", std::string("play a\n") + setting + "\nplay a"),
+                  "tune:9: '" + command + "' must come before the first 'play'");
+    }
+}
+
 TEST(Score, TheIntroMustEndAtTheLoopPoint) {
     EXPECT_EQ(error_of("chords C |", "play a\nloop 2\nplay a"), "");
     EXPECT_TRUE(error_of("chords C |", "play a\nloop 2.01\nplay a").starts_with("tune:9: "));

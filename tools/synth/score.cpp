@@ -31,19 +31,8 @@ private:
     void read(const Line& line) {
         const std::string& command = line[0].text;
         const Word& first = argument(line, 1);
-        if (command == "tempo") {
-            score_.tempo = first.positive();
-        } else if (command == "meter") {
-            score_.beats_per_bar = first.count();
-            score_.steps_per_beat = argument(line, 2).count();
-        } else if (command == "swing") {
-            score_.swing_steps = first.count();
-            score_.swing = argument(line, 2).positive();
-        } else if (command == "echo") {
-            score_.echo_steps = first.count();
-            score_.echo_feedback = argument(line, 2).positive();
-        } else if (command == "key") {
-            score_.key = parse_key(first, argument(line, 2));
+        if (sets_whole_track(command)) {
+            set_whole_track(line);
         } else if (command == "instrument") {
             add_instrument_layer(line);
         } else if (command == "drum") {
@@ -59,6 +48,32 @@ private:
             check_loop_point(first);
         } else {
             add_row(line);
+        }
+    }
+
+    static bool sets_whole_track(const std::string& command) {
+        return command == "tempo" || command == "meter" || command == "swing" || command == "echo" || command == "key";
+    }
+
+    // Played sections are timed and checked against these only at the end, so a change after the first `play` would
+    // quietly retime or rekey them.
+    void set_whole_track(const Line& line) {
+        const std::string& command = line[0].text;
+        const Word& first = argument(line, 1);
+        if (score_.steps() > 0) line[0].fail(fmt::format("'{}' must come before the first 'play'", command));
+        if (command == "tempo") {
+            score_.tempo = first.positive();
+        } else if (command == "meter") {
+            score_.beats_per_bar = first.count();
+            score_.steps_per_beat = argument(line, 2).count();
+        } else if (command == "swing") {
+            score_.swing_steps = first.count();
+            score_.swing = argument(line, 2).positive();
+        } else if (command == "echo") {
+            score_.echo_steps = first.count();
+            score_.echo_feedback = argument(line, 2).positive();
+        } else {
+            score_.key = parse_key(first, argument(line, 2));
         }
     }
 
