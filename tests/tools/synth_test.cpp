@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "tools/synth/bake.h"
+#include "tools/synth/effect.h"
 #include "tools/synth/ogg.h"
 #include "tools/synth/score.h"
 #include "tools/synth/tone.h"
@@ -115,6 +116,8 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead f4:8 e4 |", "at odds"},
         {"lead c#4:2 g4:14 |", "at odds"},
         {"instrument pad wobble=1", "unknown setting"},
+        {"swing 2 1", "'1' must be below 1"},
+        {"echo 3 1.5", "'1.5' must be below 1"},
     };
     for (const auto& [row, message] : mistakes) {
         const std::string error = error_of(std::string("chords C | C |\n") + row);
@@ -135,6 +138,23 @@ TEST(Score, SettingsOfTheWholeTrackComeBeforeTheFirstPlay) {
 TEST(Score, TheIntroMustEndAtTheLoopPoint) {
     EXPECT_EQ(error_of("chords C |", "play a\nloop 2\nplay a"), "");
     EXPECT_TRUE(error_of("chords C |", "play a\nloop 2.01\nplay a").starts_with("tune:9: "));
+}
+
+// The mistake is on line 2, after a layer that sounds.
+TEST(Effect, MistakesNameTheirLine) {
+    const std::pair<const char*, const char*> mistakes[]{
+        {"echo 0.1 1", "'1' must be below 1"},
+    };
+    for (const auto& [line, message] : mistakes) {
+        std::istringstream text(std::string("layer notes=c5\n") + line);
+        std::string error;
+        try {
+            render_effect(read_lines(text, "blip"));
+        } catch (const std::runtime_error& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_TRUE(error.starts_with("blip:2: ") && error.find(message) != std::string::npos) << line << ": " << error;
+    }
 }
 
 TEST_F(SourceFiles, AnIncludeMayRecurButNotComeBackAround) {

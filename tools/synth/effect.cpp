@@ -70,7 +70,7 @@ Signal render_effect(const std::vector<Line>& lines) {
         if (line[0].text == "layer") {
             add_layer(signal, std::span(line).subspan(1));
         } else if (line[0].text == "echo") {
-            add_echo(signal, first.positive(), argument(line, 2).positive());
+            add_echo(signal, first.positive(), argument(line, 2).share());
         } else if (line[0].text == "peak") {
             peak_db = first.number();
         } else {

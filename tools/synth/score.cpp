@@ -68,10 +68,10 @@ private:
             score_.steps_per_beat = argument(line, 2).count();
         } else if (command == "swing") {
             score_.swing_steps = first.count();
-            score_.swing = argument(line, 2).positive();
+            score_.swing = argument(line, 2).share();
         } else if (command == "echo") {
             score_.echo_steps = first.count();
-            score_.echo_feedback = argument(line, 2).positive();
+            score_.echo_feedback = argument(line, 2).share();
         } else {
             score_.key = parse_key(first, argument(line, 2));
         }

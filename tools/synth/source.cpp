@@ -43,6 +43,12 @@ double Word::positive() const {
     return value;
 }
 
+double Word::share() const {
+    const double value = positive();
+    if (value >= 1) fail(fmt::format("'{}' must be below 1", text));
+    return value;
+}
+
 int Word::count() const {
     constexpr double most = 9999;
     const double value = positive();

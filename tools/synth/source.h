@@ -25,7 +25,8 @@ struct Word {
     std::vector<Word> split(char separator) const;
     double number() const;
     double positive() const;
-    int count() const;  // a whole number from 1
+    double share() const;  // above 0 and below 1
+    int count() const;     // a whole number from 1
 };
 
 // Never empty; the first word is the command.
