@@ -117,6 +117,11 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead c#4:2 g4:14 |", "at odds"},
         {"instrument pad wobble=1", "unknown setting"},
         {"swing 2 1", "'1' must be below 1"},
+        {"lead c4:4:9 c4:12 |", "'c4:4:9' has more than one length"},
+        {"lead $tune*2*2", "'$tune*2*2' has more than one count"},
+        {"let tune", "'let' needs 2 value(s)"},
+        {"drum k notes=c2", "one capital letter, not 'k'"},
+        {"drum Kick notes=c2", "one capital letter, not 'Kick'"},
         {"echo 3 1.5", "'1.5' must be below 1"},
     };
     for (const auto& [row, message] : mistakes) {

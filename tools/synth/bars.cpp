@@ -59,6 +59,7 @@ public:
 
     int read(const Word& word, int step) {
         const auto parts = word.split(':');
+        if (parts.size() > 2) word.fail("'" + word.text + "' has more than one length");
         if (parts.size() > 1) length_ = parts[1].count();
         if (parts[0].text == "-") {
             tie(word, step);

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cctype>
 #include <cmath>
 #include <stdexcept>
 
@@ -37,8 +38,11 @@ private:
             add_instrument_layer(line);
         } else if (command == "drum") {
             argument(line, 2);
+            const bool is_letter = first.text.size() == 1 && std::isupper(static_cast<unsigned char>(first.text[0]));
+            if (!is_letter) first.fail("a drum is named by one capital letter, not '" + first.text + "'");
             add_layer(score_.drums[first.text[0]], std::span(line).subspan(2));
         } else if (command == "let") {
+            argument(line, 2);
             append(patterns_[first.text], expand(std::span(line).subspan(2)));
         } else if (command == "section") {
             open_section(line);
@@ -88,6 +92,7 @@ private:
                 continue;
             }
             const Words parts = word.part(1).split('*');
+            if (parts.size() > 2) word.fail("'" + word.text + "' has more than one count");
             const auto pattern = patterns_.find(parts[0].text);
             if (pattern == patterns_.end()) word.fail("unknown pattern '" + word.text + "'");
             for (int n = parts.size() > 1 ? parts[1].count() : 1; n > 0; --n) append(expanded, pattern->second);
