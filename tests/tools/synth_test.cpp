@@ -141,8 +141,14 @@ TEST(Score, SettingsOfTheWholeTrackComeBeforeTheFirstPlay) {
 }
 
 TEST(Score, TheIntroMustEndAtTheLoopPoint) {
-    EXPECT_EQ(error_of("chords C |", "play a\nloop 2\nplay a"), "");
-    EXPECT_TRUE(error_of("chords C |", "play a\nloop 2.01\nplay a").starts_with("tune:9: "));
+    // At 44100 samples a second, the bar line at 2 s is sample 88200.
+    for (const char* seconds : {"2", "2.000011"}) {
+        EXPECT_EQ(error_of("chords C |", std::string("play a\nloop ") + seconds + "\nplay a"), "") << seconds;
+    }
+    for (const char* seconds : {"2.000012", "1.999988", "2.01"}) {
+        const std::string error = error_of("chords C |", std::string("play a\nloop ") + seconds + "\nplay a");
+        EXPECT_TRUE(error.starts_with("tune:9: the intro ends at 2.000000 s, on sample 88200")) << error;
+    }
 }
 
 // The mistake is on line 2, after a layer that sounds.

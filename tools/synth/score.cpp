@@ -2,8 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cctype>
-#include <cmath>
 #include <stdexcept>
 
 #include "tools/synth/bars.h"
@@ -166,11 +166,12 @@ private:
         all.insert(all.end(), notes.begin(), notes.end());
     }
 
+    // The game goes back to the sample nearest that second, and the bar there must start on that very sample.
     void check_loop_point(const Word& seconds) const {
-        constexpr double tolerance = 0.0005;
         const double reached = score_.seconds_at(score_.steps());
-        if (std::abs(reached - seconds.number()) > tolerance) {
-            seconds.fail(fmt::format("the intro ends at {:.4f} s, not at {} s", reached, seconds.text));
+        if (to_samples(reached) != to_samples(seconds.number())) {
+            seconds.fail(fmt::format("the intro ends at {:.6f} s, on sample {}, not on sample {} at {} s", reached,
+                                     to_samples(reached), to_samples(seconds.number()), seconds.text));
         }
     }
 
