@@ -155,6 +155,7 @@ TEST(Score, TheIntroMustEndAtTheLoopPoint) {
 TEST(Effect, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> mistakes[]{
         {"echo 0.1 1", "'1' must be below 1"},
+        {"peak -0.5", "a peak must be under -1 dBFS"},
     };
     for (const auto& [line, message] : mistakes) {
         std::istringstream text(std::string("layer notes=c5\n") + line);

@@ -73,6 +73,7 @@ Signal render_effect(const std::vector<Line>& lines) {
             add_echo(signal, first.positive(), argument(line, 2).share());
         } else if (line[0].text == "peak") {
             peak_db = first.number();
+            if (peak_db >= -1) first.fail("a peak must be under -1 dBFS");
         } else {
             line[0].fail("unknown command '" + line[0].text + "'");
         }
