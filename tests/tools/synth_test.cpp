@@ -117,6 +117,7 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead c#4:2 g4:14 |", "at odds"},
         {"instrument pad wobble=1", "unknown setting"},
         {"swing 2 1", "'1' must be below 1"},
+        {"instrument pad release=11", "'11' is more than 10 s"},
         {"lead c4:4:9 c4:12 |", "'c4:4:9' has more than one length"},
         {"lead $tune*2*2", "'$tune*2*2' has more than one count"},
         {"let tune", "'let' needs 2 value(s)"},
@@ -140,6 +141,12 @@ TEST(Score, SettingsOfTheWholeTrackComeBeforeTheFirstPlay) {
     }
 }
 
+TEST(Score, ARepeatThatWouldFillTheMemoryFailsFirst) {
+    EXPECT_EQ(error_of("chords C |\nlet p c4:4 c4 c4 c4 |\nlet p $p*9999\nlet p $p*3"),
+              "tune:10: '$p*3' makes more than 100000 words");
+    EXPECT_EQ(error_of("let bar C |\nchords $bar*9999"), "tune:9: the track would last 19998 s, more than 600");
+}
+
 TEST(Score, TheIntroMustEndAtTheLoopPoint) {
     // At 44100 samples a second, the bar line at 2 s is sample 88200.
     for (const char* seconds : {"2", "2.000011"}) {
@@ -156,6 +163,10 @@ TEST(Effect, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> mistakes[]{
         {"echo 0.1 1", "'1' must be below 1"},
         {"peak -0.5", "a peak must be under -1 dBFS"},
+        {"layer notes=c5 length=20", "the layer lasts until 20.0 s, more than 10"},
+        {"layer notes=c5,d5 every=9.95", "the layer lasts until 10.1 s"},
+        {"layer notes=c5 release=11", "'11' is more than 10 s"},
+        {"echo 3 0.5", "the echo lasts until 12.1 s"},
     };
     for (const auto& [line, message] : mistakes) {
         std::istringstream text(std::string("layer notes=c5\n") + line);

@@ -15,6 +15,10 @@ namespace {
 
 using Words = std::vector<Word>;
 
+// Far beyond any tune; only a slip, such as a pattern that repeats itself, comes near them.
+constexpr std::size_t most_words = 100'000;
+constexpr double longest_track_seconds = 600;
+
 struct Section {
     Word name;
     std::map<std::string, Words> rows;  // by instrument, or "chords", "drums" and "cymbals"
@@ -47,7 +51,7 @@ private:
         } else if (command == "section") {
             open_section(line);
         } else if (command == "play") {
-            for (const Word& name : std::span(line).subspan(1)) play(section(name));
+            for (const Word& name : std::span(line).subspan(1)) play(name);
         } else if (command == "loop") {
             check_loop_point(first);
         } else {
@@ -95,7 +99,11 @@ private:
             if (parts.size() > 2) word.fail("'" + word.text + "' has more than one count");
             const auto pattern = patterns_.find(parts[0].text);
             if (pattern == patterns_.end()) word.fail("unknown pattern '" + word.text + "'");
-            for (int n = parts.size() > 1 ? parts[1].count() : 1; n > 0; --n) append(expanded, pattern->second);
+            const int repeats = parts.size() > 1 ? parts[1].count() : 1;
+            if (expanded.size() + repeats * pattern->second.size() > most_words) {
+                word.fail(fmt::format("'{}' makes more than {} words", word.text, most_words));
+            }
+            for (int n = repeats; n > 0; --n) append(expanded, pattern->second);
         }
         return expanded;
     }
@@ -136,11 +144,15 @@ private:
 
     static bool is_percussion(const std::string& row) { return row == "drums" || row == "cymbals"; }
 
-    void play(const Section& section) {
+    void play(const Word& name) {
+        const Section& section = this->section(name);
         if (!section.rows.contains("chords")) section.name.fail("a section needs chords");
         if (score_.key.intervals.empty()) section.name.fail("the score needs a key");
         const int start = score_.steps();
         add_chords(score_, section.rows.at("chords"));
+        if (const double seconds = score_.seconds_at(score_.steps()); seconds > longest_track_seconds) {
+            name.fail(fmt::format("the track would last {:.0f} s, more than {:.0f}", seconds, longest_track_seconds));
+        }
         for (const auto& [row, words] : section.rows) {
             if (is_percussion(row)) {
                 add_hits(score_, words, start);

@@ -1,5 +1,7 @@
 #include "tools/synth/timbre.h"
 
+#include <fmt/core.h>
+
 #include <map>
 
 namespace synth {
@@ -28,17 +30,20 @@ const FieldTable free_fields{
 };
 
 const FieldTable positive_fields{
-    {"duty", &Timbre::duty},
-    {"ratio", &Timbre::ratio},
+    {"duty", &Timbre::duty},       {"ratio", &Timbre::ratio},
+    {"gate", &Timbre::gate},       {"vibrato_rate", &Timbre::vibrato_rate},
+    {"lowpass", &Timbre::lowpass}, {"resonance", &Timbre::resonance},
+};
+
+// Far beyond any sound. A note is rendered to the end of its release, where a slip would fill the memory.
+constexpr double longest_time = 10;
+
+const FieldTable time_fields{
     {"attack", &Timbre::attack},
     {"decay", &Timbre::decay},
     {"release", &Timbre::release},
-    {"gate", &Timbre::gate},
     {"bend_time", &Timbre::bend_time},
-    {"vibrato_rate", &Timbre::vibrato_rate},
     {"vibrato_delay", &Timbre::vibrato_delay},
-    {"lowpass", &Timbre::lowpass},
-    {"resonance", &Timbre::resonance},
     {"sweep_time", &Timbre::sweep_time},
 };
 
@@ -59,6 +64,10 @@ void apply(const Setting& setting, Timbre& timbre) {
         timbre.*free_fields.at(name) = value.number();
     } else if (positive_fields.contains(name)) {
         timbre.*positive_fields.at(name) = value.positive();
+    } else if (time_fields.contains(name)) {
+        const double seconds = value.positive();
+        if (seconds > longest_time) value.fail(fmt::format("'{}' is more than {:.0f} s", value.text, longest_time));
+        timbre.*time_fields.at(name) = seconds;
     } else {
         value.fail("unknown setting '" + name + "'");
     }
