@@ -55,6 +55,7 @@ TEST_F(ArtBuild, MistakesInASheetAreReportedWithFileAndLine) {
         {"sprite s\n grid\n pp\n px", "a.sheet:4: error: colour 'x' is not allowed"},
         {"sprite s\n grid\n pp\n grid\n p", "a.sheet:4: error: the frames are 1 x 1, the sprite 2 x 1"},
         {"sprite s\n fps 4", "a.sheet:1: error: s has no frames"},
+        {"sprite s\n fps -4\n grid\n p", "a.sheet:2: error: 'fps' must be 0 or more"},
         {"sprite s\n orign 1 1", "a.sheet:2: error: unknown keyword"},
         {"sprite s\n size 4 4.5", "a.sheet:2: error: '4.5' is not a whole number"},
         {"sprite s\n mask box 2 0 -2 1", "a.sheet:2: error: the mask is empty"},

@@ -139,6 +139,9 @@ private:
         } else if (keyword == "fps") {
             directive.expect_arguments(1);
             sprite.fps = directive.real(1);
+            // Playing backwards is for an instance's animation factor: a sprite that ran backwards from frame 0 would
+            // wrap at once, and end the state or blast timed by it on its first step.
+            if (sprite.fps < 0) fail("'fps' must be 0 or more");
         } else if (keyword == "mask") {
             sprite.mask = parse_mask(directive);
         } else if (!is_keyword(keyword)) {
