@@ -95,6 +95,14 @@ TEST_F(ArtBuild, AFigureIsDrawnAloneAboutTheOriginWhichLikePassesOn) {
     EXPECT_EQ(sprites[1].fps, 4);
 }
 
+TEST_F(ArtBuild, LikeTakesTheSizeBeforeTheOutline) {
+    const auto sheets = load("sprite s\n size 3 3\n svg f\n outline\nsprite t\n like s\n svg f\n outline",
+                             "<path id='f' d='M-1 -1h2v1h-2Z' fill='#f00'/>");
+    const auto& sprites = sheets[0].sprites;
+    EXPECT_EQ(std::pair(sprites[1].size.x, sprites[1].size.y), std::pair(5, 5));
+    EXPECT_EQ(sprites[1].frames, sprites[0].frames);
+}
+
 TEST_F(ArtBuild, ACopyTakesFramesWithoutTheirEffects) {
     const auto sheets = load("sprite s\n grid\n d w\n d w\n outline\nsprite t\n copy s 1\n stripes ps\n outline");
     ASSERT_EQ(sheets[0].sprites[1].frames.size(), 1u);
