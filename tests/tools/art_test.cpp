@@ -68,8 +68,9 @@ TEST_F(ArtBuild, MistakesInASheetAreReportedWithFileAndLine) {
 
 TEST_F(ArtBuild, MistakesInAFigureAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<path id='f' d='M1 0h1v1h-1Z' fill='#f80'/>", "a.sheet:3: error: colour #ff8800 is not allowed at (1, 0)"},
-        {"<path id='f' d='M0 0h1v1H0Z' opacity='0.5'/>", "a.sheet:3: error: partial alpha"},
+        {"<g id='g'/>\n<path id='f' d='M1 0h1v1h-1Z' fill='#f80'/>",
+         "a.svg:3: error: colour #ff8800 is not allowed at (1, 0) of 'f'"},
+        {"<path id='f' d='M0 0h1v1H0Z' opacity='0.5'/>", "a.svg:2: error: partial alpha"},
         {"<!-- <g id='f'/> -->", "a.sheet:3: error: unknown id 'f'"},
         {"<!--\n-->\n<use id='f' href='#eye'/>", "a.svg:4: error: unknown id 'eye'"},
         {"<g id='f'/>\n<g id='f'/>", "a.svg:3: error: duplicate id 'f'"},
