@@ -86,6 +86,11 @@ TEST(Score, LengthsCarryOnAndTiesCrossBarLines) {
     EXPECT_EQ(field_of(notes, &Note::length), (std::vector{4, 4, 6, 14}));
 }
 
+TEST(Score, ASlideComesFromTheNoteBefore) {
+    const auto notes = parse("chords C | C |\nlead c4:8 ~e4 |").voices.at("lead");
+    EXPECT_EQ(field_of(notes, &Note::glide), (std::vector{0, -4, 0, -4}));
+}
+
 TEST(Score, AShortRowRepeatsAndFollowsTheChords) {
     const auto notes = parse("chords Am | G7/B |\nlead 0:4 3 7 10 |").voices.at("lead");
     EXPECT_EQ(field_of(notes, &Note::pitch), (std::vector{57, 60, 69, 72, 59, 59, 65, 71}));
@@ -112,6 +117,7 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead c4:16", "bar line"},
         {"lead h4:16 |", "not a note"},
         {"lead r:8 - |", "a tie needs"},
+        {"lead ~c4:16 |", "a slide needs"},
         {"lead $tune", "unknown pattern"},
         {"lead f4:8 e4 |", "at odds"},
         {"lead c#4:2 g4:14 |", "at odds"},

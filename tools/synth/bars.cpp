@@ -79,9 +79,10 @@ private:
     }
 
     void strike(const Word& word, int step) {
-        const bool glides = word.text.starts_with('~') && !notes.empty();
+        const bool glides = word.text.starts_with('~');
+        if (glides && notes.empty()) word.fail("a slide needs a note before it in the row");
         const bool staccato = word.text.ends_with('.');
-        Word name = word.part(word.text.starts_with('~') ? 1 : 0);
+        Word name = word.part(glides ? 1 : 0);
         if (staccato) name.text.pop_back();
         for (int pitch : pitches(name, step)) {
             notes.push_back({step, length_, pitch, glides ? notes.back().pitch - pitch : 0, staccato, word});
