@@ -128,6 +128,8 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead $tune*2*2", "'$tune*2*2' has more than one count"},
         {"let tune", "'let' needs 2 value(s)"},
         {"drum k notes=c2", "one capital letter, not 'k'"},
+        {"tempo 120 140", "'tempo' takes 1 value(s)"},
+        {"second under lead |", "'under' takes one instrument"},
         {"drum Kick notes=c2", "one capital letter, not 'Kick'"},
         {"echo 3 1.5", "'1.5' must be below 1"},
     };

@@ -19,6 +19,11 @@ using Words = std::vector<Word>;
 constexpr std::size_t most_words = 100'000;
 constexpr double longest_track_seconds = 600;
 
+// The commands that take so many values and no more.
+const std::map<std::string, std::size_t> fixed_values{
+    {"tempo", 1}, {"meter", 2}, {"swing", 2}, {"echo", 2}, {"key", 2}, {"section", 1}, {"loop", 1},
+};
+
 struct Section {
     Word name;
     std::map<std::string, Words> rows;  // by instrument, or "chords", "drums" and "cymbals"
@@ -36,6 +41,10 @@ private:
     void read(const Line& line) {
         const std::string& command = line[0].text;
         const Word& first = argument(line, 1);
+        if (const auto fixed = fixed_values.find(command);
+            fixed != fixed_values.end() && line.size() > fixed->second + 1) {
+            line[fixed->second + 1].fail(fmt::format("'{}' takes {} value(s)", command, fixed->second));
+        }
         if (sets_whole_track(command)) {
             set_whole_track(line);
         } else if (command == "instrument") {
@@ -166,6 +175,7 @@ private:
         const Words& words = section.rows.at(row);
         if (words[0].text != "under") return read_notes(score_, score_.instruments.at(row), words, start);
         const Word& tune = argument(words, 1);
+        if (words.size() > 2) words[2].fail("'under' takes one instrument");
         if (!section.rows.contains(tune.text) || !score_.instruments.contains(tune.text)) {
             tune.fail("'" + tune.text + "' plays no tune in this section");
         }
