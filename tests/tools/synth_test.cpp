@@ -171,6 +171,7 @@ TEST(Effect, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> mistakes[]{
         {"echo 0.1 1", "'1' must be below 1"},
         {"peak -0.5", "a peak must be under -1 dBFS"},
+        {"peak -12 -3", "'peak' takes 1 value(s)"},
         {"layer notes=c5 length=20", "the layer lasts until 20.0 s, more than 10"},
         {"layer notes=c5,d5 every=9.95", "the layer lasts until 10.1 s"},
         {"layer notes=c5 release=11", "'11' is more than 10 s"},

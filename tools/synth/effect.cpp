@@ -87,8 +87,10 @@ Signal render_effect(const std::vector<Line>& lines) {
         if (line[0].text == "layer") {
             add_layer(signal, std::span(line).subspan(1));
         } else if (line[0].text == "echo") {
-            add_echo(signal, first, argument(line, 2));
+            expect_values(line, 2);
+            add_echo(signal, first, line[2]);
         } else if (line[0].text == "peak") {
+            expect_values(line, 1);
             peak_db = first.number();
             if (peak_db >= -1) first.fail("a peak must be under -1 dBFS");
         } else {

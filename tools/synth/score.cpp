@@ -41,9 +41,8 @@ private:
     void read(const Line& line) {
         const std::string& command = line[0].text;
         const Word& first = argument(line, 1);
-        if (const auto fixed = fixed_values.find(command);
-            fixed != fixed_values.end() && line.size() > fixed->second + 1) {
-            line[fixed->second + 1].fail(fmt::format("'{}' takes {} value(s)", command, fixed->second));
+        if (const auto fixed = fixed_values.find(command); fixed != fixed_values.end()) {
+            expect_values(line, fixed->second);
         }
         if (sets_whole_track(command)) {
             set_whole_track(line);

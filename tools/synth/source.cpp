@@ -61,6 +61,11 @@ const Word& argument(const Line& line, std::size_t index) {
     return line[index];
 }
 
+void expect_values(const Line& line, std::size_t count) {
+    argument(line, count);
+    if (line.size() > count + 1) line[count + 1].fail(fmt::format("'{}' takes {} value(s)", line[0].text, count));
+}
+
 namespace {
 
 using OpenFiles = std::vector<std::filesystem::path>;

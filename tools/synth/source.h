@@ -34,6 +34,8 @@ using Line = std::vector<Word>;
 
 // The word after the command, counted from 1.
 const Word& argument(const Line& line, std::size_t index);
+// Fails unless the command has just so many values.
+void expect_values(const Line& line, std::size_t count);
 
 // Drops comments and blank lines, and follows `include` lines relative to `path`.
 std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& path);
