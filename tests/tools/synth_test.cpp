@@ -116,6 +116,7 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead c4:16 | c4 | c4 |", "3 bars don't fill"},
         {"lead c4:16", "bar line"},
         {"lead h4:16 |", "not a note"},
+        {"lead 1:4 3 5 99 |", "'99' lies above b9"},
         {"lead r:8 - |", "a tie needs"},
         {"lead ~c4:16 |", "a slide needs"},
         {"lead $tune", "unknown pattern"},

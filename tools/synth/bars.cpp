@@ -9,6 +9,9 @@ namespace {
 
 using Bar = std::vector<Word>;
 
+// The highest note a row can name, well past hearing when a chord degree runs away.
+constexpr int highest_pitch = 131;
+
 std::vector<Bar> split_bars(const std::vector<Word>& row) {
     if (row.back().text != "|") row.back().fail("a row ends with a bar line");
     std::vector<Bar> bars(1);
@@ -85,6 +88,7 @@ private:
         Word name = word.part(glides ? 1 : 0);
         if (staccato) name.text.pop_back();
         for (int pitch : pitches(name, step)) {
+            if (pitch > highest_pitch) word.fail("'" + word.text + "' lies above b9");
             notes.push_back({step, length_, pitch, glides ? notes.back().pitch - pitch : 0, staccato, word});
         }
     }
