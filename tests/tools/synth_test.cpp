@@ -124,7 +124,8 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead c#4:2 g4:14 |", "at odds"},
         {"instrument pad wobble=1", "unknown setting"},
         {"swing 2 1", "'1' must be below 1"},
-        {"instrument pad release=11", "'11' is more than 10 s"},
+        {"instrument pad release=11", "'11' is more than 10"},
+        {"instrument pad gate=1.5", "'1.5' is more than 1"},
         {"lead c4:4:9 c4:12 |", "'c4:4:9' has more than one length"},
         {"lead $tune*2*2", "'$tune*2*2' has more than one count"},
         {"let tune", "'let' needs 2 value(s)"},
@@ -175,7 +176,7 @@ TEST(Effect, MistakesNameTheirLine) {
         {"peak -12 -3", "'peak' takes 1 value(s)"},
         {"layer notes=c5 length=20", "the layer lasts until 20.0 s, more than 10"},
         {"layer notes=c5,d5 every=9.95", "the layer lasts until 10.1 s"},
-        {"layer notes=c5 release=11", "'11' is more than 10 s"},
+        {"layer notes=c5 release=11", "'11' is more than 10"},
         {"echo 3 0.5", "the echo lasts until 12.1 s"},
     };
     for (const auto& [line, message] : mistakes) {
