@@ -55,6 +55,7 @@ TEST_F(ArtBuild, MistakesInASheetAreReportedWithFileAndLine) {
         {"sprite s\n grid\n pp\n px", "a.sheet:4: error: colour 'x' is not allowed"},
         {"sprite s\n grid\n pp\n grid\n p", "a.sheet:4: error: the frames are 1 x 1, the sprite 2 x 1"},
         {"sprite s\n fps 4", "a.sheet:1: error: s has no frames"},
+        {"sprite s\n fps -4\n grid\n p", "a.sheet:2: error: 'fps' must be 0 or more"},
         {"sprite s\n orign 1 1", "a.sheet:2: error: unknown keyword"},
         {"sprite s\n size 4 4.5", "a.sheet:2: error: '4.5' is not a whole number"},
         {"sprite s\n mask box 2 0 -2 1", "a.sheet:2: error: the mask is empty"},
@@ -67,8 +68,9 @@ TEST_F(ArtBuild, MistakesInASheetAreReportedWithFileAndLine) {
 
 TEST_F(ArtBuild, MistakesInAFigureAreReportedWithFileAndLine) {
     const std::pair<const char*, const char*> cases[] = {
-        {"<path id='f' d='M1 0h1v1h-1Z' fill='#f80'/>", "a.sheet:3: error: colour #ff8800 is not allowed at (1, 0)"},
-        {"<path id='f' d='M0 0h1v1H0Z' opacity='0.5'/>", "a.sheet:3: error: partial alpha"},
+        {"<g id='g'/>\n<path id='f' d='M1 0h1v1h-1Z' fill='#f80'/>",
+         "a.svg:3: error: colour #ff8800 is not allowed at (1, 0) of 'f'"},
+        {"<path id='f' d='M0 0h1v1H0Z' opacity='0.5'/>", "a.svg:2: error: partial alpha"},
         {"<!-- <g id='f'/> -->", "a.sheet:3: error: unknown id 'f'"},
         {"<!--\n-->\n<use id='f' href='#eye'/>", "a.svg:4: error: unknown id 'eye'"},
         {"<g id='f'/>\n<g id='f'/>", "a.svg:3: error: duplicate id 'f'"},
@@ -92,6 +94,14 @@ TEST_F(ArtBuild, AFigureIsDrawnAloneAboutTheOriginWhichLikePassesOn) {
     EXPECT_EQ(rows_of(sprites[0].frames.at(0)), "ss./.../...");
     EXPECT_EQ(rows_of(sprites[1].frames.at(0)), ".ss/.../...");
     EXPECT_EQ(sprites[1].fps, 4);
+}
+
+TEST_F(ArtBuild, LikeTakesTheSizeBeforeTheOutline) {
+    const auto sheets = load("sprite s\n size 3 3\n svg f\n outline\nsprite t\n like s\n svg f\n outline",
+                             "<path id='f' d='M-1 -1h2v1h-2Z' fill='#f00'/>");
+    const auto& sprites = sheets[0].sprites;
+    EXPECT_EQ(std::pair(sprites[1].size.x, sprites[1].size.y), std::pair(5, 5));
+    EXPECT_EQ(sprites[1].frames, sprites[0].frames);
 }
 
 TEST_F(ArtBuild, ACopyTakesFramesWithoutTheirEffects) {

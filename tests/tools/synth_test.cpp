@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <complex>
+#include <fstream>
 #include <numbers>
 #include <sstream>
 
+#include "tools/synth/bake.h"
+#include "tools/synth/effect.h"
+#include "tools/synth/ogg.h"
 #include "tools/synth/score.h"
 #include "tools/synth/tone.h"
 
@@ -39,6 +44,31 @@ std::vector<int> field_of(const std::vector<Note>& notes, int Note::*field) {
     return values;
 }
 
+// Source files in a folder of their own, which goes when the test ends.
+class SourceFiles : public testing::Test {
+protected:
+    ~SourceFiles() override { std::filesystem::remove_all(folder); }
+
+    std::filesystem::path write(const std::string& name, const std::string& text) const {
+        std::filesystem::create_directories(folder);
+        std::ofstream(folder / name) << text;
+        return folder / name;
+    }
+
+    // The message of what `run` throws, or "" if it throws nothing.
+    static std::string error_of(const auto& run) {
+        try {
+            run();
+        } catch (const std::runtime_error& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("catchfire-synth-" + std::to_string(getpid()));
+};
+
 double amplitude_at(const Signal& signal, double hertz) {
     std::complex<double> sum;
     for (int i = 0; i < sample_rate; ++i) {
@@ -54,6 +84,11 @@ TEST(Score, LengthsCarryOnAndTiesCrossBarLines) {
     EXPECT_EQ(field_of(notes, &Note::pitch), (std::vector{60, 64, 67, 72}));
     EXPECT_EQ(field_of(notes, &Note::start), (std::vector{0, 8, 12, 18}));
     EXPECT_EQ(field_of(notes, &Note::length), (std::vector{4, 4, 6, 14}));
+}
+
+TEST(Score, ASlideComesFromTheNoteBefore) {
+    const auto notes = parse("chords C | C |\nlead c4:8 ~e4 |").voices.at("lead");
+    EXPECT_EQ(field_of(notes, &Note::glide), (std::vector{0, -4, 0, -4}));
 }
 
 TEST(Score, AShortRowRepeatsAndFollowsTheChords) {
@@ -81,11 +116,24 @@ TEST(Score, MistakesNameTheirLine) {
         {"lead c4:16 | c4 | c4 |", "3 bars don't fill"},
         {"lead c4:16", "bar line"},
         {"lead h4:16 |", "not a note"},
+        {"lead 1:4 3 5 99 |", "'99' lies above b9"},
         {"lead r:8 - |", "a tie needs"},
+        {"lead ~c4:16 |", "a slide needs"},
         {"lead $tune", "unknown pattern"},
         {"lead f4:8 e4 |", "at odds"},
         {"lead c#4:2 g4:14 |", "at odds"},
         {"instrument pad wobble=1", "unknown setting"},
+        {"swing 2 1", "'1' must be below 1"},
+        {"instrument pad release=11", "'11' is more than 10"},
+        {"instrument pad gate=1.5", "'1.5' is more than 1"},
+        {"lead c4:4:9 c4:12 |", "'c4:4:9' has more than one length"},
+        {"lead $tune*2*2", "'$tune*2*2' has more than one count"},
+        {"let tune", "'let' needs 2 value(s)"},
+        {"drum k notes=c2", "one capital letter, not 'k'"},
+        {"tempo 120 140", "'tempo' takes 1 value(s)"},
+        {"second under lead |", "'under' takes one instrument"},
+        {"drum Kick notes=c2", "one capital letter, not 'Kick'"},
+        {"echo 3 1.5", "'1.5' must be below 1"},
     };
     for (const auto& [row, message] : mistakes) {
         const std::string error = error_of(std::string("chords C | C |\n") + row);
@@ -94,9 +142,92 @@ TEST(Score, MistakesNameTheirLine) {
     EXPECT_EQ(error_of("chords C |\nlead c#4:2 d4:14 |"), "");
 }
 
+TEST(Score, SettingsOfTheWholeTrackComeBeforeTheFirstPlay) {
+    EXPECT_DOUBLE_EQ(parse("chords C |\ntempo 60").seconds_at(16), 4);
+    for (const char* setting : {"tempo 60", "meter 3 4", "swing 2 0.1", "echo 2 0.1", "key G major"}) {
+        const std::string command = std::string(setting).substr(0, std::string(setting).find(' '));
+        EXPECT_EQ(error_of("chords C |", std::string("play a\n") + setting + "\nplay a"),
+                  "tune:9: '" + command + "' must come before the first 'play'");
+    }
+}
+
+TEST(Score, ARepeatThatWouldFillTheMemoryFailsFirst) {
+    EXPECT_EQ(error_of("chords C |\nlet p c4:4 c4 c4 c4 |\nlet p $p*9999\nlet p $p*3"),
+              "tune:10: '$p*3' makes more than 100000 words");
+    EXPECT_EQ(error_of("let bar C |\nchords $bar*9999"), "tune:9: the track would last 19998 s, more than 600");
+}
+
 TEST(Score, TheIntroMustEndAtTheLoopPoint) {
-    EXPECT_EQ(error_of("chords C |", "play a\nloop 2\nplay a"), "");
-    EXPECT_TRUE(error_of("chords C |", "play a\nloop 2.01\nplay a").starts_with("tune:9: "));
+    // At 44100 samples a second, the bar line at 2 s is sample 88200.
+    for (const char* seconds : {"2", "2.000011"}) {
+        EXPECT_EQ(error_of("chords C |", std::string("play a\nloop ") + seconds + "\nplay a"), "") << seconds;
+    }
+    for (const char* seconds : {"2.000012", "1.999988", "2.01"}) {
+        const std::string error = error_of("chords C |", std::string("play a\nloop ") + seconds + "\nplay a");
+        EXPECT_TRUE(error.starts_with("tune:9: the intro ends at 2.000000 s, on sample 88200")) << error;
+    }
+}
+
+// The mistake is on line 2, after a layer that sounds.
+TEST(Effect, MistakesNameTheirLine) {
+    const std::pair<const char*, const char*> mistakes[]{
+        {"echo 0.1 1", "'1' must be below 1"},
+        {"peak -0.5", "a peak must be under -1 dBFS"},
+        {"peak -12 -3", "'peak' takes 1 value(s)"},
+        {"layer notes=c5 length=20", "the layer lasts until 20.0 s, more than 10"},
+        {"layer notes=c5,d5 every=9.95", "the layer lasts until 10.1 s"},
+        {"layer notes=c5 release=11", "'11' is more than 10"},
+        {"echo 3 0.5", "the echo lasts until 12.1 s"},
+    };
+    for (const auto& [line, message] : mistakes) {
+        std::istringstream text(std::string("layer notes=c5\n") + line);
+        std::string error;
+        try {
+            render_effect(read_lines(text, "blip"));
+        } catch (const std::runtime_error& thrown) {
+            error = thrown.what();
+        }
+        EXPECT_TRUE(error.starts_with("blip:2: ") && error.find(message) != std::string::npos) << line << ": " << error;
+    }
+}
+
+TEST_F(SourceFiles, AnIncludeMayRecurButNotComeBackAround) {
+    write("drums.inc", "drum K notes=c2\n");
+    write("band.inc", "include drums.inc\ninclude drums.inc\n");
+    EXPECT_EQ(read_lines(write("tune.score", "include band.inc\ninclude band.inc\n")).size(), 4U);
+
+    write("ring.inc", "tempo 120\ninclude loop.inc\n");
+    write("loop.inc", "include ring.inc\n");
+    const std::string ring = error_of([&] { read_lines(write("ring.score", "include ring.inc\n")); });
+    EXPECT_TRUE(ring.ends_with("loop.inc:1: 'ring.inc' would include itself")) << ring;
+    const std::string self = error_of([&] { read_lines(write("self.score", "\ninclude self.score\n")); });
+    EXPECT_TRUE(self.ends_with("self.score:2: 'self.score' would include itself")) << self;
+}
+
+TEST_F(SourceFiles, AnIncludeThatCannotBeReadNamesItsLine) {
+    const std::string error = error_of([&] { read_lines(write("tune.score", "key C major\ninclude bnad.inc\n")); });
+    EXPECT_TRUE(error.find("tune.score:2: cannot read") != std::string::npos) << error;
+    EXPECT_TRUE(error.ends_with("bnad.inc'")) << error;
+}
+
+TEST_F(SourceFiles, ASourceWithNothingToHearFailsByNameAndWritesNothing) {
+    const std::filesystem::path ogg = folder / "out.ogg";
+    bake(write("blip.sound", "peak -20\nlayer notes=c5 length=0.05\n"), ogg);
+    EXPECT_NEAR(to_db(peak(read_ogg(ogg).at(0))), -20, 0.5);
+    std::filesystem::remove(ogg);
+
+    const std::pair<const char*, const char*> sources[]{
+        {"rests.score", "key C major\ninstrument lead\nsection a\nchords C |\nlead r:16 |\nplay a\n"},
+        {"echo.sound", "echo 0.1 0.5\n"},
+        {"empty.score", "# to do\n"},
+    };
+    const char* messages[]{"the track is silent", "the effect is silent", "the score plays nothing"};
+    for (std::size_t i = 0; i < std::size(sources); ++i) {
+        const auto [name, text] = sources[i];
+        const std::filesystem::path source = write(name, text);
+        EXPECT_EQ(error_of([&] { bake(source, ogg); }), source.string() + ": " + messages[i]);
+        EXPECT_FALSE(std::filesystem::exists(ogg)) << name;
+    }
 }
 
 TEST(Tone, IsInTuneAndBarelyAliases) {

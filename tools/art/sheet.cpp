@@ -48,6 +48,7 @@ struct Draft : SheetSprite {
     bool has_own_size = false;
     std::optional<Point> chosen_origin;
     std::vector<Picture> plain_frames;  // before the effects
+    Point plain_size;
 };
 
 class SheetLoader {
@@ -104,6 +105,7 @@ private:
         line_ = heading.number;
         if (sprite.frames.empty()) fail(fmt::format("{} has no frames", sprite.name));
         sprite.plain_frames = sprite.frames;
+        sprite.plain_size = sprite.size;
         for (const Directive& directive : body) apply_effect(sprite, directive);
         sprite.origin = origin_of(sprite);
     }
@@ -124,8 +126,9 @@ private:
         const std::string& keyword = directive.keyword();
         if (keyword == "like") {
             directive.expect_arguments(1);
+            // The size as the model's lines gave it: the sprite's own `outline` will grow it, as it grew the model.
             const Draft& model = earlier_sprite(directive.words[1]);
-            sprite.size = model.size;
+            sprite.size = model.plain_size;
             sprite.chosen_origin = model.chosen_origin;
             sprite.fps = model.fps;
             sprite.mask = model.mask;
@@ -139,6 +142,9 @@ private:
         } else if (keyword == "fps") {
             directive.expect_arguments(1);
             sprite.fps = directive.real(1);
+            // Playing backwards is for an instance's animation factor: a sprite that ran backwards from frame 0 would
+            // wrap at once, and end the state or blast timed by it on its first step.
+            if (sprite.fps < 0) fail("'fps' must be 0 or more");
         } else if (keyword == "mask") {
             sprite.mask = parse_mask(directive);
         } else if (!is_keyword(keyword)) {

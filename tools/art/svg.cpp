@@ -4,8 +4,9 @@
 #include <librsvg/rsvg.h>
 
 #include <algorithm>
+#include <map>
+#include <optional>
 #include <regex>
-#include <set>
 
 #include "tools/art/cairo_canvas.h"
 #include "tools/art/files.h"
@@ -37,13 +38,15 @@ std::string without_comments(std::string text) {
     return text;
 }
 
+using IdLines = std::map<std::string, int>;
+
 // The renderer passes over a repeated id or a dangling reference in silence, and a figure would just lack a part.
-std::set<std::string> checked_ids(const std::filesystem::path& file, const std::string& text) {
+IdLines checked_ids(const std::filesystem::path& file, const std::string& text) {
     static const std::regex definition(R"(\sid=["']([^"']+))");
     static const std::regex reference(R"((?:href=["']|url\()#([^"')]+))");
-    std::set<std::string> ids;
+    IdLines ids;
     for_each_name(text, definition, [&](const std::string& id, int line) {
-        if (!ids.insert(id).second) throw SourceError(file, line, fmt::format("duplicate id '{}'", id));
+        if (!ids.emplace(id, line).second) throw SourceError(file, line, fmt::format("duplicate id '{}'", id));
     });
     for_each_name(text, reference, [&](const std::string& id, int line) {
         if (!ids.contains(id)) throw SourceError(file, line, fmt::format("unknown id '{}'", id));
@@ -52,7 +55,7 @@ std::set<std::string> checked_ids(const std::filesystem::path& file, const std::
 }
 
 // Elements in <defs> cannot be drawn on their own, so each gets a <use>. One unit of the new page is one pixel.
-std::string with_frames(const std::filesystem::path& file, const std::string& text, const std::set<std::string>& ids) {
+std::string with_frames(const std::filesystem::path& file, const std::string& text, const IdLines& ids) {
     static const std::regex page_attribute(R"((\s)(?:width|height|viewBox)=["'][^"']*["'])");
     const auto root_end = text.find('>', text.find("<svg"));
     const auto closing = text.rfind("</svg>");
@@ -61,7 +64,7 @@ std::string with_frames(const std::filesystem::path& file, const std::string& te
     std::string page = std::regex_replace(text.substr(0, root_end), page_attribute, "$1");
     page += fmt::format(R"( width="{0}" height="{0}" overflow="visible")", page_size);
     page += text.substr(root_end, closing - root_end);
-    for (const std::string& id : ids) page += fmt::format(R"(<use id="frame.{0}" href="#{0}"/>)", id);
+    for (const auto& [id, line] : ids) page += fmt::format(R"(<use id="frame.{0}" href="#{0}"/>)", id);
     return page + "</svg>";
 }
 
@@ -71,23 +74,27 @@ std::string take_message(GError* error) {
     return message;
 }
 
-Ink checked_ink(std::uint32_t argb, const std::string& id, Point where) {
+// The fault of a pixel that is neither clear nor an opaque ink.
+std::optional<std::string> fault_of(std::uint32_t argb) {
     const std::uint32_t alpha = argb >> 24;
-    if (alpha == 0) return Ink::clear;
-    if (const auto ink = ink_of(rgb(argb)); ink && alpha == 0xFF) return *ink;
-    const std::string fault =
-        alpha == 0xFF ? fmt::format("colour #{:06x} is not allowed", argb & 0xFFFFFF) : "partial alpha";
-    throw std::runtime_error(fmt::format("{} at ({}, {}) of '{}'", fault, where.x, where.y, id));
+    if (alpha == 0 || (alpha == 0xFF && ink_of(rgb(argb)))) return std::nullopt;
+    return alpha == 0xFF ? fmt::format("colour #{:06x} is not allowed", argb & 0xFFFFFF) : "partial alpha";
+}
+
+Ink ink_at(std::uint32_t argb) {
+    return argb >> 24 == 0 ? Ink::clear : *ink_of(rgb(argb));
 }
 
 }  // namespace
 
 struct Svg::Document {
-    std::set<std::string> ids;
+    std::filesystem::path file;
+    IdLines ids;
     std::unique_ptr<RsvgHandle, decltype(&g_object_unref)> handle{nullptr, g_object_unref};
 };
 
 Svg::Svg(const std::filesystem::path& file) : document_(std::make_unique<Document>()) {
+    document_->file = file;
     const std::string text = without_comments(read_file(file));
     document_->ids = checked_ids(file, text);
     const std::string page = with_frames(file, text, document_->ids);
@@ -114,7 +121,15 @@ Picture Svg::render(const std::string& id, Point size, Point origin) const {
     for (int y = 0; y < size.y; ++y) {
         const auto* row =
             reinterpret_cast<const std::uint32_t*>(data + y * cairo_image_surface_get_stride(canvas.surface));
-        for (int x = 0; x < size.x; ++x) picture.set(x, y, checked_ink(row[x], id, {x - origin.x, y - origin.y}));
+        for (int x = 0; x < size.x; ++x) {
+            // The pixel may come from any part of the element, whose own line is the one to name.
+            if (const auto fault = fault_of(row[x])) {
+                const std::string message =
+                    fmt::format("{} at ({}, {}) of '{}'", *fault, x - origin.x, y - origin.y, id);
+                throw SourceError(document_->file, document_->ids.at(id), message);
+            }
+            picture.set(x, y, ink_at(row[x]));
+        }
     }
     return picture;
 }

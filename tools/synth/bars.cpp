@@ -9,6 +9,9 @@ namespace {
 
 using Bar = std::vector<Word>;
 
+// The highest note a row can name, well past hearing when a chord degree runs away.
+constexpr int highest_pitch = 131;
+
 std::vector<Bar> split_bars(const std::vector<Word>& row) {
     if (row.back().text != "|") row.back().fail("a row ends with a bar line");
     std::vector<Bar> bars(1);
@@ -59,6 +62,7 @@ public:
 
     int read(const Word& word, int step) {
         const auto parts = word.split(':');
+        if (parts.size() > 2) word.fail("'" + word.text + "' has more than one length");
         if (parts.size() > 1) length_ = parts[1].count();
         if (parts[0].text == "-") {
             tie(word, step);
@@ -78,11 +82,13 @@ private:
     }
 
     void strike(const Word& word, int step) {
-        const bool glides = word.text.starts_with('~') && !notes.empty();
+        const bool glides = word.text.starts_with('~');
+        if (glides && notes.empty()) word.fail("a slide needs a note before it in the row");
         const bool staccato = word.text.ends_with('.');
-        Word name = word.part(word.text.starts_with('~') ? 1 : 0);
+        Word name = word.part(glides ? 1 : 0);
         if (staccato) name.text.pop_back();
         for (int pitch : pitches(name, step)) {
+            if (pitch > highest_pitch) word.fail("'" + word.text + "' lies above b9");
             notes.push_back({step, length_, pitch, glides ? notes.back().pitch - pitch : 0, staccato, word});
         }
     }

@@ -1,5 +1,7 @@
 #include "tools/synth/effect.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <stdexcept>
 
@@ -8,6 +10,10 @@
 
 namespace synth {
 namespace {
+
+// Far beyond any effect or drum; only a slip comes near it.
+constexpr double longest_seconds = 10;
+constexpr double echo_repeats = 4;
 
 struct Layer {
     Timbre timbre{.sustain = 0};
@@ -34,13 +40,24 @@ Layer parse_layer(std::span<const Word> settings) {
         }
     }
     if (layer.notes.empty()) settings.front().fail("a layer needs notes=");
+    const double end =
+        layer.at + layer.every * static_cast<double>(layer.notes.size() - 1) + layer.length + layer.timbre.release;
+    if (end > longest_seconds) {
+        settings.front().fail(fmt::format("the layer lasts until {:.1f} s, more than {:.0f}", end, longest_seconds));
+    }
     return layer;
 }
 
-void add_echo(Signal& signal, double seconds, double gain) {
-    constexpr double repeats = 4;
-    signal.resize(signal.size() + to_samples(seconds * repeats));
-    mix_into(signal, echoes(signal, seconds, gain), 0, gain);
+// Each repeat is `gain` times the one before, and the first `gain` times the sound.
+void add_echo(Signal& signal, const Word& delay, const Word& gain) {
+    const double seconds = delay.positive();
+    const double feedback = gain.share();
+    const double end = static_cast<double>(signal.size()) / sample_rate + seconds * echo_repeats;
+    if (end > longest_seconds) {
+        delay.fail(fmt::format("the echo lasts until {:.1f} s, more than {:.0f}", end, longest_seconds));
+    }
+    signal.resize(signal.size() + to_samples(seconds * echo_repeats));
+    mix_into(signal, echoes(signal, seconds, feedback), 0, feedback);
 }
 
 // A silent tail would hold a voice of the mixer for nothing.
@@ -70,14 +87,17 @@ Signal render_effect(const std::vector<Line>& lines) {
         if (line[0].text == "layer") {
             add_layer(signal, std::span(line).subspan(1));
         } else if (line[0].text == "echo") {
-            add_echo(signal, first.positive(), argument(line, 2).positive());
+            expect_values(line, 2);
+            add_echo(signal, first, line[2]);
         } else if (line[0].text == "peak") {
+            expect_values(line, 1);
             peak_db = first.number();
+            if (peak_db >= -1) first.fail("a peak must be under -1 dBFS");
         } else {
             line[0].fail("unknown command '" + line[0].text + "'");
         }
     }
-    if (peak(signal) == 0) throw std::runtime_error("the effect is silent");
+    if (is_silent(signal)) throw std::runtime_error("the effect is silent");
     trim_tail(signal);
     tidy_ends(signal);
     amplify(signal, from_db(peak_db) / peak(signal));

@@ -2,7 +2,8 @@
 
 #include <fmt/core.h>
 
-#include <cmath>
+#include <algorithm>
+#include <cctype>
 #include <stdexcept>
 
 #include "tools/synth/bars.h"
@@ -13,6 +14,15 @@ namespace synth {
 namespace {
 
 using Words = std::vector<Word>;
+
+// Far beyond any tune; only a slip, such as a pattern that repeats itself, comes near them.
+constexpr std::size_t most_words = 100'000;
+constexpr double longest_track_seconds = 600;
+
+// The commands that take so many values and no more.
+const std::map<std::string, std::size_t> fixed_values{
+    {"tempo", 1}, {"meter", 2}, {"swing", 2}, {"echo", 2}, {"key", 2}, {"section", 1}, {"loop", 1},
+};
 
 struct Section {
     Word name;
@@ -31,6 +41,42 @@ private:
     void read(const Line& line) {
         const std::string& command = line[0].text;
         const Word& first = argument(line, 1);
+        if (const auto fixed = fixed_values.find(command); fixed != fixed_values.end()) {
+            expect_values(line, fixed->second);
+        }
+        if (sets_whole_track(command)) {
+            set_whole_track(line);
+        } else if (command == "instrument") {
+            add_instrument_layer(line);
+        } else if (command == "drum") {
+            argument(line, 2);
+            const bool is_letter = first.text.size() == 1 && std::isupper(static_cast<unsigned char>(first.text[0]));
+            if (!is_letter) first.fail("a drum is named by one capital letter, not '" + first.text + "'");
+            add_layer(score_.drums[first.text[0]], std::span(line).subspan(2));
+        } else if (command == "let") {
+            argument(line, 2);
+            append(patterns_[first.text], expand(std::span(line).subspan(2)));
+        } else if (command == "section") {
+            open_section(line);
+        } else if (command == "play") {
+            for (const Word& name : std::span(line).subspan(1)) play(name);
+        } else if (command == "loop") {
+            check_loop_point(first);
+        } else {
+            add_row(line);
+        }
+    }
+
+    static bool sets_whole_track(const std::string& command) {
+        return command == "tempo" || command == "meter" || command == "swing" || command == "echo" || command == "key";
+    }
+
+    // Played sections are timed and checked against these only at the end, so a change after the first `play` would
+    // quietly retime or rekey them.
+    void set_whole_track(const Line& line) {
+        const std::string& command = line[0].text;
+        const Word& first = argument(line, 1);
+        if (score_.steps() > 0) line[0].fail(fmt::format("'{}' must come before the first 'play'", command));
         if (command == "tempo") {
             score_.tempo = first.positive();
         } else if (command == "meter") {
@@ -38,27 +84,12 @@ private:
             score_.steps_per_beat = argument(line, 2).count();
         } else if (command == "swing") {
             score_.swing_steps = first.count();
-            score_.swing = argument(line, 2).positive();
+            score_.swing = argument(line, 2).share();
         } else if (command == "echo") {
             score_.echo_steps = first.count();
-            score_.echo_feedback = argument(line, 2).positive();
-        } else if (command == "key") {
-            score_.key = parse_key(first, argument(line, 2));
-        } else if (command == "instrument") {
-            add_instrument_layer(line);
-        } else if (command == "drum") {
-            argument(line, 2);
-            add_layer(score_.drums[first.text[0]], std::span(line).subspan(2));
-        } else if (command == "let") {
-            append(patterns_[first.text], expand(std::span(line).subspan(2)));
-        } else if (command == "section") {
-            open_section(line);
-        } else if (command == "play") {
-            for (const Word& name : std::span(line).subspan(1)) play(section(name));
-        } else if (command == "loop") {
-            check_loop_point(first);
+            score_.echo_feedback = argument(line, 2).share();
         } else {
-            add_row(line);
+            score_.key = parse_key(first, argument(line, 2));
         }
     }
 
@@ -73,9 +104,14 @@ private:
                 continue;
             }
             const Words parts = word.part(1).split('*');
+            if (parts.size() > 2) word.fail("'" + word.text + "' has more than one count");
             const auto pattern = patterns_.find(parts[0].text);
             if (pattern == patterns_.end()) word.fail("unknown pattern '" + word.text + "'");
-            for (int n = parts.size() > 1 ? parts[1].count() : 1; n > 0; --n) append(expanded, pattern->second);
+            const int repeats = parts.size() > 1 ? parts[1].count() : 1;
+            if (expanded.size() + repeats * pattern->second.size() > most_words) {
+                word.fail(fmt::format("'{}' makes more than {} words", word.text, most_words));
+            }
+            for (int n = repeats; n > 0; --n) append(expanded, pattern->second);
         }
         return expanded;
     }
@@ -116,11 +152,15 @@ private:
 
     static bool is_percussion(const std::string& row) { return row == "drums" || row == "cymbals"; }
 
-    void play(const Section& section) {
+    void play(const Word& name) {
+        const Section& section = this->section(name);
         if (!section.rows.contains("chords")) section.name.fail("a section needs chords");
         if (score_.key.intervals.empty()) section.name.fail("the score needs a key");
         const int start = score_.steps();
         add_chords(score_, section.rows.at("chords"));
+        if (const double seconds = score_.seconds_at(score_.steps()); seconds > longest_track_seconds) {
+            name.fail(fmt::format("the track would last {:.0f} s, more than {:.0f}", seconds, longest_track_seconds));
+        }
         for (const auto& [row, words] : section.rows) {
             if (is_percussion(row)) {
                 add_hits(score_, words, start);
@@ -134,6 +174,7 @@ private:
         const Words& words = section.rows.at(row);
         if (words[0].text != "under") return read_notes(score_, score_.instruments.at(row), words, start);
         const Word& tune = argument(words, 1);
+        if (words.size() > 2) words[2].fail("'under' takes one instrument");
         if (!section.rows.contains(tune.text) || !score_.instruments.contains(tune.text)) {
             tune.fail("'" + tune.text + "' plays no tune in this section");
         }
@@ -146,11 +187,12 @@ private:
         all.insert(all.end(), notes.begin(), notes.end());
     }
 
+    // The game goes back to the sample nearest that second, and the bar there must start on that very sample.
     void check_loop_point(const Word& seconds) const {
-        constexpr double tolerance = 0.0005;
         const double reached = score_.seconds_at(score_.steps());
-        if (std::abs(reached - seconds.number()) > tolerance) {
-            seconds.fail(fmt::format("the intro ends at {:.4f} s, not at {} s", reached, seconds.text));
+        if (to_samples(reached) != to_samples(seconds.number())) {
+            seconds.fail(fmt::format("the intro ends at {:.6f} s, on sample {}, not on sample {} at {} s", reached,
+                                     to_samples(reached), to_samples(seconds.number()), seconds.text));
         }
     }
 

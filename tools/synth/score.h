@@ -34,9 +34,9 @@ struct Score {
     int beats_per_bar = 4;
     int steps_per_beat = 4;
     int swing_steps = 1;  // every second run of this many steps comes late,
-    double swing = 0;     // by this share of its length
+    double swing = 0;     // by this share of its length; at 1 or more, the steps after it would end before they start
     int echo_steps = 3;
-    double echo_feedback = 0.3;
+    double echo_feedback = 0.3;  // below 1, or each repeat would be louder than the last
     PitchSet key;
 
     std::map<std::string, Instrument> instruments;

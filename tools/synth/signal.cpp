@@ -47,6 +47,11 @@ double peak(std::span<const float> signal) {
     return highest;
 }
 
+bool is_silent(std::span<const float> signal) {
+    constexpr double faintest_db = -100;
+    return peak(signal) < from_db(faintest_db);
+}
+
 double rms(std::span<const float> signal) {
     double energy = 0;
     for (float sample : signal) energy += sample * sample;

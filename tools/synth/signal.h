@@ -16,6 +16,8 @@ double from_db(double decibels);
 double to_db(double factor);
 
 double peak(std::span<const float> signal);
+// Nothing reaches -100 dBFS: bringing it up to strength would only make noise of rounding errors.
+bool is_silent(std::span<const float> signal);
 double rms(std::span<const float> signal);
 
 // Adds `source` to `target` from sample `at` on, as far as `target` reaches.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <fstream>
@@ -11,7 +12,7 @@
 namespace synth {
 
 void Word::fail(const std::string& message) const {
-    throw std::runtime_error(fmt::format("{}: {}", place, message));
+    throw SourceError(fmt::format("{}: {}", place, message));
 }
 
 Word Word::part(std::size_t from, std::size_t count) const {
@@ -42,6 +43,12 @@ double Word::positive() const {
     return value;
 }
 
+double Word::share() const {
+    const double value = positive();
+    if (value >= 1) fail(fmt::format("'{}' must be below 1", text));
+    return value;
+}
+
 int Word::count() const {
     constexpr double most = 9999;
     const double value = positive();
@@ -54,7 +61,30 @@ const Word& argument(const Line& line, std::size_t index) {
     return line[index];
 }
 
-std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& path) {
+void expect_values(const Line& line, std::size_t count) {
+    argument(line, count);
+    if (line.size() > count + 1) line[count + 1].fail(fmt::format("'{}' takes {} value(s)", line[0].text, count));
+}
+
+namespace {
+
+using OpenFiles = std::vector<std::filesystem::path>;
+
+std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& path, OpenFiles& open);
+
+// The files being read are open from the outermost in, so an include that leads back to one of them would never end.
+std::vector<Line> read_included(const Word& name, const std::filesystem::path& from, OpenFiles& open) {
+    const std::filesystem::path path = from.parent_path() / name.text;
+    if (std::ranges::find(open, std::filesystem::weakly_canonical(path)) != open.end()) {
+        name.fail(fmt::format("'{}' would include itself", name.text));
+    }
+    std::ifstream file(path);
+    if (!file) name.fail(fmt::format("cannot read '{}'", path.string()));
+    return read_lines(file, path, open);
+}
+
+std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& path, OpenFiles& open) {
+    open.push_back(std::filesystem::weakly_canonical(path));
     std::vector<Line> lines;
     std::string row;
     for (int number = 1; std::getline(text, row); ++number) {
@@ -64,18 +94,26 @@ std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& pa
         for (std::string word; words >> word && word[0] != '#';) line.push_back({word, place});
         if (line.empty()) continue;
         if (line[0].text == "include") {
-            const auto included = read_lines(path.parent_path() / argument(line, 1).text);
+            const auto included = read_included(argument(line, 1), path, open);
             lines.insert(lines.end(), included.begin(), included.end());
         } else {
             lines.push_back(std::move(line));
         }
     }
+    open.pop_back();
     return lines;
+}
+
+}  // namespace
+
+std::vector<Line> read_lines(std::istream& text, const std::filesystem::path& path) {
+    OpenFiles open;
+    return read_lines(text, path, open);
 }
 
 std::vector<Line> read_lines(const std::filesystem::path& path) {
     std::ifstream file(path);
-    if (!file) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    if (!file) throw SourceError(fmt::format("{}: cannot be read", path.string()));
     return read_lines(file, path);
 }
 

@@ -1,5 +1,8 @@
 #include "tools/synth/timbre.h"
 
+#include <fmt/core.h>
+
+#include <limits>
 #include <map>
 
 namespace synth {
@@ -27,19 +30,28 @@ const FieldTable free_fields{
     {"echo", &Timbre::echo},
 };
 
-const FieldTable positive_fields{
-    {"duty", &Timbre::duty},
-    {"ratio", &Timbre::ratio},
-    {"attack", &Timbre::attack},
-    {"decay", &Timbre::decay},
-    {"release", &Timbre::release},
-    {"gate", &Timbre::gate},
-    {"bend_time", &Timbre::bend_time},
-    {"vibrato_rate", &Timbre::vibrato_rate},
-    {"vibrato_delay", &Timbre::vibrato_delay},
-    {"lowpass", &Timbre::lowpass},
-    {"resonance", &Timbre::resonance},
-    {"sweep_time", &Timbre::sweep_time},
+// Far beyond any sound. A note is rendered to the end of its release, where a slip would fill the memory.
+constexpr double longest_time = 10;
+constexpr double unbounded = std::numeric_limits<double>::infinity();
+
+struct PositiveField {
+    double Timbre::*field;
+    double most;
+};
+
+const std::map<std::string, PositiveField> positive_fields{
+    {"duty", {&Timbre::duty, unbounded}},
+    {"ratio", {&Timbre::ratio, unbounded}},
+    {"gate", {&Timbre::gate, 1}},  // all of the written length at most: a slip beyond would fill the memory too
+    {"vibrato_rate", {&Timbre::vibrato_rate, unbounded}},
+    {"lowpass", {&Timbre::lowpass, unbounded}},
+    {"resonance", {&Timbre::resonance, unbounded}},
+    {"attack", {&Timbre::attack, longest_time}},
+    {"decay", {&Timbre::decay, longest_time}},
+    {"release", {&Timbre::release, longest_time}},
+    {"bend_time", {&Timbre::bend_time, longest_time}},
+    {"vibrato_delay", {&Timbre::vibrato_delay, longest_time}},
+    {"sweep_time", {&Timbre::sweep_time, longest_time}},
 };
 
 }  // namespace
@@ -58,7 +70,9 @@ void apply(const Setting& setting, Timbre& timbre) {
     } else if (free_fields.contains(name)) {
         timbre.*free_fields.at(name) = value.number();
     } else if (positive_fields.contains(name)) {
-        timbre.*positive_fields.at(name) = value.positive();
+        const auto [field, most] = positive_fields.at(name);
+        timbre.*field = value.positive();
+        if (timbre.*field > most) value.fail(fmt::format("'{}' is more than {}", value.text, most));
     } else {
         value.fail("unknown setting '" + name + "'");
     }

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <stdexcept>
 
 #include "tools/synth/tone.h"
 
@@ -75,6 +76,7 @@ std::vector<Signal> render_track(const Score& score) {
 
     std::vector<Signal> channels{std::move(desk.left), std::move(desk.right)};
     for (Signal& channel : channels) tidy_ends(channel);
+    if (is_silent(channels[0]) && is_silent(channels[1])) throw std::runtime_error("the track is silent");
     const double loudness = std::hypot(rms(channels[0]), rms(channels[1])) / std::numbers::sqrt2;
     for (Signal& channel : channels) {
         amplify(channel, from_db(track_rms_db) / loudness);
