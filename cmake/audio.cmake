@@ -47,6 +47,37 @@ inline constexpr std::array all_sounds{
 ]] @ONLY)
 endfunction()
 
+# Writes the header that tells the game where each track resumes: the second of its score's `loop` line, so that the
+# score stays the one place that says it.
+function(write_music_header)
+    set(count 0)
+    foreach(source ${ARGN})
+        file(STRINGS ${source} loop_line REGEX "^loop ")
+        if(loop_line)
+            cmake_path(GET source STEM name)
+            string(REGEX REPLACE "^track_" "" track ${name})
+            string(REGEX REPLACE "^loop +([0-9.]+).*" "\\1" seconds "${loop_line}")
+            string(APPEND rows "    {${track}, ${seconds}},\n")
+            math(EXPR count "${count} + 1")
+        endif()
+    endforeach()
+    set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${ARGN})
+    file(CONFIGURE OUTPUT ${GENERATED_DIR}/audio/music.h CONTENT [[
+// Generated from the loop lines of the files in assets/music.
+#pragma once
+
+#include <array>
+
+struct MusicLoop {
+    int track;
+    double seconds;  // where the track resumes once it has played to its end
+};
+
+inline constexpr std::array<MusicLoop, @count@> music_loops{{
+@rows@}};
+]] @ONLY)
+endfunction()
+
 file(GLOB effect_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sounds/*.sound)
 file(GLOB track_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/*.score)
 bake_audio(sounds SOURCES ${effect_sources})
@@ -54,6 +85,7 @@ bake_audio(music SOURCES ${track_sources} DEPENDS ${PROJECT_SOURCE_DIR}/assets/m
 add_custom_target(audio_data ALL DEPENDS ${audio_files})
 
 write_sounds_header(${effect_sources})
+write_music_header(${track_sources})
 add_library(sounds INTERFACE)
 target_include_directories(sounds INTERFACE ${GENERATED_DIR})
 

@@ -1,5 +1,6 @@
 #include "core/music.h"
 
+#include "audio/music.h"
 #include "audio/sounds.h"
 #include "core/easing.h"
 #include "core/settings.h"
@@ -10,9 +11,12 @@ namespace {
 constexpr int music_priority = 100;
 constexpr double fade_out_ms = 900;
 
-// Two tracks have an introduction that is heard only once.
+// A track with an introduction that is heard only once resumes after it; the others start over.
 double loop_point(int track) {
-    return track == 6 ? 13.7 : track == 15 ? 15.268 : 0;
+    for (const MusicLoop& loop : music_loops) {
+        if (loop.track == track) return loop.seconds;
+    }
+    return 0;
 }
 
 }  // namespace
