@@ -47,7 +47,7 @@ void o_slime_projectile::step() {
     flight_time += time_delta();
     switch (flight) {
         case Flight::rising:
-            y = ease_out_cubic(std::min(flight_time, rise_frames), start_y, -100, rise_frames);
+            y = ease_out_cubic(std::min(flight_time, rise_frames), start_y, -rise, rise_frames);
             if (at_least(flight_time, rise_frames)) flight = Flight::turning;
             break;
         case Flight::turning:
@@ -123,7 +123,7 @@ void o_ghost_projectile::create() {
 void o_king_projectile::create() {
     load(s_king_projectile, 1, spinning);
     damage = 100;
-    set_scale(2);
+    set_scale(scale);
 }
 
 void o_thankyoufollower_1::draw() {

@@ -18,6 +18,8 @@ public:
 // Rises, and falls back as a friend that is worth gems for all it has caught.
 class o_slime_projectile : public CharacterShot {
 public:
+    static constexpr double rise = 100;  // px, before it turns back
+
     void create() override;
     void step() override;
 
@@ -75,6 +77,8 @@ public:
 
 class o_king_projectile : public CharacterShot {
 public:
+    static constexpr double scale = 2;
+
     void create() override;
 };
 

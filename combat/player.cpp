@@ -1,5 +1,7 @@
 #include "combat/player.h"
 
+#include <limits>
+
 #include "art/characters.h"
 #include "audio/sounds.h"
 #include "combat/arena.h"
@@ -18,21 +20,32 @@ namespace {
 
 struct Weapon {
     Kind<o_player_arrow> shot;
+    Sprite look;  // the shot's, whose mask it wears
     Sprite pose;  // null: the idle look
     double shot_duration = 21;
     double muzzle_height = 8;
     double reload_time = 0;
+    double look_scale = 1;
+    double rise = std::numeric_limits<double>::infinity();  // px, before the shot turns back
 };
 
 constexpr std::array<Weapon, character_count> weapons{{
-    {kind<o_alex_projectile>, s_alex_shot},
-    {kind<o_slime_projectile>, nullptr},
-    {kind<o_phantom_projectile>, s_phantom_shot},
-    {kind<o_archer_projectile>, s_archer_shot},
-    {.shot = kind<o_missile_projectile>, .pose = s_missile_shot, .muzzle_height = 16, .reload_time = 40},
-    {kind<o_tourmaline_projectile>, nullptr},
-    {kind<o_missile_projectile>, nullptr},
-    {.shot = kind<o_king_projectile>, .pose = s_king_shot, .shot_duration = 80},
+    {kind<o_alex_projectile>, s_alex_projectile, s_alex_shot},
+    {.shot = kind<o_slime_projectile>, .look = s_slime_projectile, .rise = o_slime_projectile::rise},
+    {kind<o_phantom_projectile>, s_phantom_projectile, s_phantom_shot},
+    {kind<o_archer_projectile>, s_archer_projectile, s_archer_shot},
+    {.shot = kind<o_missile_projectile>,
+     .look = s_missile_projectile,
+     .pose = s_missile_shot,
+     .muzzle_height = 16,
+     .reload_time = 40},
+    {kind<o_tourmaline_projectile>, s_tourmaline_projectile, nullptr},
+    {kind<o_missile_projectile>, s_missile_projectile, nullptr},
+    {.shot = kind<o_king_projectile>,
+     .look = s_king_projectile,
+     .pose = s_king_shot,
+     .shot_duration = 80,
+     .look_scale = o_king_projectile::scale},
 }};
 
 constexpr double dash_distance = 18;
@@ -213,6 +226,12 @@ void o_player::shoot() {
     shot_effect_count = 5;
     play_sound(sd_shot_1, 70, 0.9, 1.1);
     play_sound(sd_shot_noise, 69, 0.9, 1.1);
+}
+
+ShotSweep o_player::shot_sweep() const {
+    const Weapon& own = weapon();
+    const Mask& box = own.look->mask;
+    return {box.right * own.look_scale, y - own.muzzle_height - own.rise + box.top * own.look_scale};
 }
 
 void o_player::heal() {

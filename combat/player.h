@@ -16,6 +16,12 @@ enum : int {
     player_state_end = 100,
 };
 
+// Where a shot would meet things on its way up, outside a Break and if nothing stopped it.
+struct ShotSweep {
+    double half_width = 0;  // of its box, about the player's x
+    double top = 0;         // the highest that the top of its box gets
+};
+
 // The chosen character. Its health and power are in `battle`, where bullets and pickups change them.
 class o_player : public Unit {
 public:
@@ -30,6 +36,9 @@ public:
     void sparkle();
     // A shield in the first free slot; with none free, mends the first worn one.
     void gain_shield();
+
+    // Of a shot fired now. The ghost's shots are left out.
+    ShotSweep shot_sweep() const;
 
     Vec velocity;  // pixels a step
     double shield_circular_dir = 0;

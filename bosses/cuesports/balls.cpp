@@ -1,5 +1,7 @@
 #include "bosses/cuesports/balls.h"
 
+#include <vector>
+
 #include "art/bosses/cuesports.h"
 #include "bosses/cuesports/cuesports.h"
 #include "bosses/cuesports/table.h"
@@ -141,7 +143,7 @@ void Ball::knock_poles() {
 }
 
 void Ball::lie_still() {
-    if (leave_player_zone()) return;
+    if (leave_player_zone() || come_into_reach()) return;
     // Balls of equal speed roll through each other, and may stop that way.
     const Ball* other = touching<Ball>(*this, position());
     if (other && other->move_speed == 0 && other->walkstate != walkstate_walk) walk_away_from(*other);
@@ -152,6 +154,45 @@ bool Ball::leave_player_zone() {
     unit_vector = {0, -1};
     enter(walkstate_walk);
     return true;
+}
+
+bool Ball::come_into_reach() {
+    if (within_reach()) return false;
+    unit_vector = straight_down;
+    enter(walkstate_walk);
+    return true;
+}
+
+// Whether a shot from somewhere along the floor would get to its middle: one that doesn't turn back first, and that
+// has no more standing poles in its way than the player has shots to knock them down with before the last one. A gap
+// narrower than a pixel is none.
+bool Ball::within_reach() const {
+    const ShotSweep sweep = player().shot_sweep();
+    if (!below(sweep.top, y)) return false;
+
+    // The places along the floor from which a shot meets it, and those from which a pole meets the shot first.
+    const double reach = bounds().right - x + sweep.half_width;
+    const double from = std::max(x - reach, arena::player_left - arena::player_mask.left);
+    const double to = std::min(x + reach, arena::player_right - arena::player_mask.right);
+    std::vector<double> edges{from, to};
+    std::vector<Bounds> poles;
+    for (const o_cuesports_pole& pole : each<o_cuesports_pole>()) {
+        if (!pole.is_standing() || pole.bounds().bottom <= y) continue;
+        const Bounds& box = poles.emplace_back(pole.bounds());
+        edges.insert(edges.end(), {box.left - sweep.half_width, box.right + sweep.half_width});
+    }
+    std::ranges::sort(edges);
+
+    const double shots = std::floor(battle.forcus_point / battle.shot_cost);
+    for (std::size_t i = 1; i < edges.size(); ++i) {
+        if (edges[i - 1] < from || edges[i] > to || edges[i] - edges[i - 1] < 1) continue;
+        const double place = (edges[i - 1] + edges[i]) / 2;
+        const auto in_the_way = std::ranges::count_if(poles, [&](const Bounds& box) {
+            return box.left - sweep.half_width < place && place < box.right + sweep.half_width;
+        });
+        if (in_the_way == 0 || in_the_way < shots) return true;
+    }
+    return false;
 }
 
 void Ball::walk_away_from(const Ball& other) {
@@ -176,6 +217,12 @@ bool Ball::walk_clear() {
 }
 
 void Ball::walk() {
+    // On its way down into reach it passes through the poles that kept the shots from it.
+    if (below(y, player_zone_y) && !within_reach()) {
+        unit_vector = straight_down;
+        take_walking_step();
+        return;
+    }
     if (walk_clear() || in_the_way<o_cuesports_pole>(*this, unit_vector * walking_step())) enter(walkstate_roll);
 }
 

@@ -51,6 +51,9 @@ protected:
     void launch(Vec direction);
     // True, and on its way, if it lies too near the player.
     bool leave_player_zone();
+    // True, and on its way down, if the player cannot get a shot at it.
+    bool come_into_reach();
+    bool within_reach() const;
     // One step of a walk; true once it is clear of the other balls and of the player's zone, or can go no further.
     bool walk_clear();
     void take_walking_step();

@@ -20,6 +20,10 @@ constexpr double move_count_max = 17;
 constexpr double march_step = 2;
 constexpr double march_width = 34;
 constexpr double march_drop = 3;
+// How far the grid sinks in all: 15 turns, which bring its lowest row from y 100 to 145. That row is then still wholly
+// above every shot as it sets off (the missile's, the highest, spans y 153 to 167), and the top row, 68 px higher, is
+// within reach of blob raider's shot, whose top turns back at y 69.
+constexpr double deepest_sinking = 45;
 
 // With this few left, the top row fires twice as often.
 constexpr int last_stand = 6;
@@ -54,6 +58,7 @@ void o_invaders_summoned0::enlist(Sprite look, double health, double cost, Emoji
     last_word = farewell;
     leftend = x;
     rightend = x + march_width;
+    lowest_y = y + deepest_sinking;
     shot_count = rng.whole(60, 120);
 }
 
@@ -78,15 +83,14 @@ void o_invaders_summoned0::march() {
     if (x >= leftend && x <= rightend) return;
 
     x = std::clamp(x, leftend, rightend);
-    y += march_drop;
+    if (at_most(y + march_drop, lowest_y)) y += march_drop;
     unit_vector_x = -unit_vector_x;
 }
 
 void o_invaders_summoned0::take_turn() {
     if (!run_down(shot_count)) return;
     shot_count = next_interval();
-    // They march on for ever, and beyond the floor nothing would stop their bullets.
-    if (y < arena::bullet_space.bottom && has_clear_shot()) fire({x, y + 8});
+    if (has_clear_shot()) fire({x, y + 8});
 }
 
 bool o_invaders_summoned0::has_clear_shot() const {

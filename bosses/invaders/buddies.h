@@ -16,7 +16,7 @@ protected:
 
 enum : int { invader_state_new = 0, invader_state_march = 10 };
 
-// One of the grid, marching to and fro and a little lower at each turn.
+// One of the grid, marching to and fro and a little lower at each turn, until it is as low as the grid goes.
 class o_invaders_summoned0 : public Bounty {
 public:
     void step() override;
@@ -41,6 +41,7 @@ private:
     Emoji last_word = Emoji::none;
     double leftend = 0;
     double rightend = 0;
+    double lowest_y = 0;  // its own, so that the grid keeps its shape
     int unit_vector_x = 1;
     double shot_count = 0;
 };

@@ -77,8 +77,12 @@ bool lies_in_another(const Ball& ball) {
 }
 
 TEST(Cuesports, EveryRackIsClearedThroughThePocketsAloneAtAnyFrameRate) {
-    for (const auto& [character, fps] :
-         {std::pair{chara_alex, 60}, {chara_alex, 15}, {chara_jasper, 90}, {chara_king, 30}, {chara_tourmaline, 60}}) {
+    for (const auto& [character, fps] : {std::pair{chara_alex, 60},
+                                         {chara_alex, 15},
+                                         {chara_blob_raider, 60},
+                                         {chara_jasper, 90},
+                                         {chara_king, 30},
+                                         {chara_tourmaline, 60}}) {
         SCOPED_TRACE(testing::Message() << "character " << character << " at " << fps);
         Billiards game(character, 1, fps);
         int frames_stuck = 0;
@@ -105,6 +109,37 @@ TEST(Cuesports, EveryRackIsClearedThroughThePocketsAloneAtAnyFrameRate) {
         }
         EXPECT_FALSE(battle.boss_alive()) << "rack " << game.table().stage_progress;
         EXPECT_EQ(game.table().stage_progress, 5);
+    }
+}
+
+TEST(Cuesports, ABallThatNoShotCanGetAtComesDownToWhereOneCan) {
+    struct Case {
+        Character character;
+        Vec lies_at;
+        double shots;  // that the player can pay for
+        bool comes_down;
+    };
+    for (const auto& [character, lies_at, shots, comes_down] : {
+             Case{chara_blob_raider, {20, 40}, 3, true},  // above where his shot turns back
+             Case{chara_alex, {72, 60}, 1, true},         // behind two poles, with a shot for only one of them
+             Case{chara_alex, {72, 60}, 2, false},        // with a second to pass the one that the first knocks down
+         }) {
+        SCOPED_TRACE(testing::Message() << "character " << character << " with " << shots << " shots");
+        Billiards game(character);
+        game.lay_rack(1);
+        Ball& key = *first<KeyBall>();
+        key.move_to(lies_at);
+        battle.forcus_point = shots * battle.shot_cost;
+        game.run(120);
+        EXPECT_EQ(key.y > lies_at.y, comes_down);
+        EXPECT_EQ(key.move_speed, 0);
+
+        player().x = lies_at.x - 6;
+        for (int shot = 0; shot < shots && key.move_speed == 0; ++shot) {
+            game.press(Key::z);
+            game.run_until([&] { return key.move_speed > 0 || !first<o_player_arrow>(); }, 120);
+        }
+        EXPECT_GT(key.move_speed, 0);
     }
 }
 

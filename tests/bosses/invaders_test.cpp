@@ -60,11 +60,36 @@ TEST(SpaceBuddies, AUfoIsWorthMostAfterSevenShotsAndMustFallInsideTheField) {
     }
 }
 
-TEST(SpaceBuddies, ThoseWhoHaveMarchedPastTheFloorHoldTheirFire) {
-    Battle game(level);
-    for (o_invaders_summoned0& invader : each<o_invaders_summoned0>()) invader.y += 500;
-    clear_enemy_bullets();
-    EXPECT_FALSE(game.survive_until([] { return !enemy_bullets().empty(); }, 600));
+// Walks under the lowest of the grid and keeps firing at it. The planet goes its own way, and its keys would only turn
+// its moon into the shots.
+void shoot_the_lowest(Battle& game) {
+    const o_invaders_summoned0* lowest = nullptr;
+    for (const o_invaders_summoned0& invader : each<o_invaders_summoned0>()) {
+        if (invader.state == invader_state_march && (!lowest || invader.y > lowest->y)) lowest = &invader;
+    }
+    if (lowest) {
+        const double gap = lowest->x - player().x;
+        if (std::abs(gap) > 2 && progress.chara_id != chara_earth) game.hold(gap < 0 ? Key::left : Key::right);
+        if (std::abs(gap) < 5 && count_of<o_player_arrow>() < 3 && game.frames_run() % 2 == 0) game.hold(Key::z);
+    }
+    battle.forcus_point = battle.forcus_point_max;
+    game.survive(1);
+    for (const Key key : {Key::left, Key::right, Key::z}) game.release(key);
+}
+
+TEST(SpaceBuddies, HoweverLongThePlayerWaitsEveryoneOfThemCanBeShotDown) {
+    for (int character = 0; character < character_count; ++character) {
+        SCOPED_TRACE(testing::Message() << "character " << character);
+        Battle game(level, character);
+        game.survive(6 * 3600);
+        // With the boss's health held, only the last of them can end it.
+        for (int frame = 0; frame < 12000 && first<o_invaders_summoned0>(); ++frame) {
+            battle.boss_hp = battle.boss_hp_max;
+            shoot_the_lowest(game);
+        }
+        EXPECT_EQ(count_of<o_invaders_summoned0>(), 0);
+        EXPECT_TRUE(game.reach_state(boss_state_defeated, 10));
+    }
 }
 
 }  // namespace

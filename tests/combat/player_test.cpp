@@ -42,6 +42,30 @@ TEST(Player, EachCharacterMovesPaysCapturesAndStrikesByItsOwnRules) {
     }
 }
 
+TEST(Player, EachCharactersShotSweepsTheStripItIsSaidTo) {
+    for (int character = 0; character < character_count; ++character) {
+        SCOPED_TRACE(character);
+        Sandbox game(character);
+        player().x = 12;
+        const ShotSweep sweep = player().shot_sweep();
+        const Ref<o_player_arrow> shot = game.fire();
+        const double line = shot->x;
+        double highest = shot->bounds().top;
+        while (shot && shot->from_player) {
+            EXPECT_EQ(shot->x, line);
+            EXPECT_EQ(shot->bounds().right - shot->x, sweep.half_width);
+            highest = std::min(highest, shot->bounds().top);
+            game.run(1);
+        }
+        if (std::isfinite(sweep.top)) {
+            EXPECT_NEAR(highest, sweep.top, 1e-9);
+        } else {
+            // On to the top wall, which it meets within a step.
+            EXPECT_LT(highest, arena::bullet_space.top + 7);
+        }
+    }
+}
+
 TEST(Player, ObsidianDashesButNotIntoAWall) {
     Sandbox game(chara_obsidian);
     game.press(Key::left);

@@ -141,8 +141,7 @@ void Inspector::check_boss() {
 
 // Power comes only from bullets and gems.
 void Inspector::check_power() {
-    // A player who dawdles for six minutes sees the space buddies march off the field, and has to retry.
-    if (!battle.boss_obj || first<o_invaders>()) return;
+    if (!battle.boss_obj) return;
     const bool stranded = battle.game_start && !battle.can_afford_shot() && !first<Fired>() && !first<o_drop>();
     seconds_stranded = stranded ? seconds_stranded + scaled_seconds() : 0;
     if (seconds_stranded > longest_drought) throw Fault("the player has no power and no way to get any");

@@ -43,6 +43,9 @@ double riders_reach(int captures) {
 double shot_value(const Field& field, double x, double delay) {
     const Flight& flight = flights[progress.chara_id];
     const double radius = flight.radius * (battle.in_break() ? 2 : 1);
+    // The king's shot is no larger in a Break, which his full gauge always is. Only what a shot must strike squarely is
+    // judged by its true size; elsewhere the generous guess serves the bot better.
+    const double true_radius = progress.chara_id == chara_king ? flight.radius : radius;
     const double lift_off = delay + flight.wait;
     double damage = flight.damage;
     int captures = 0;
@@ -64,7 +67,7 @@ double shot_value(const Field& field, double x, double delay) {
             }
         } else if (thing.role == Role::target || thing.role == Role::mine) {
             if (miss < riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
-        } else if (miss < radius) {
+        } else if (miss < (thing.role == Role::shield ? radius : true_radius)) {
             if (thing.role == Role::shield) return damage * shield_share;
             return thing.role == Role::blocker ? gems_only : 0;
         }

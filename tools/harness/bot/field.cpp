@@ -1,6 +1,7 @@
 #include "tools/harness/bot/field.h"
 
 #include "bosses/chest/shell_chest.h"
+#include "bosses/cuesports/table.h"
 #include "bosses/medusa/beams.h"
 #include "combat/arena.h"
 #include "combat/boss.h"
@@ -19,6 +20,7 @@ constexpr double max_acceleration = 0.25;
 constexpr double frames_of_bend = 20;
 constexpr double gem_gravity = 0.15;
 constexpr double usual_bounty = 0.04;  // of the boss's health
+constexpr double pole_margin = 3;
 
 Role role_of(const o_projectile& bullet) {
     if (bullet.is_heart()) return Role::heart;
@@ -97,6 +99,11 @@ void Field::note_targets() {
     }
     for (o_shield& shield : each<o_shield>()) {
         if (!shield.broken) note(shield, shield.damageable ? Role::shield : Role::wall);
+    }
+    // A standing pole on the billiard table only falls over. It is thin, and the bot may stop a step short of where it
+    // meant to fire from.
+    for (o_cuesports_pole& pole : each<o_cuesports_pole>()) {
+        if (pole.is_standing()) note(pole, Role::wall).half.x += pole_margin;
     }
 }
 
