@@ -18,7 +18,7 @@ install(TARGETS catchfire DESTINATION bin)
 install(DIRECTORY ${DATA_DIR}/ DESTINATION share/catchfire)
 install(FILES assets/desktop/catchfire.desktop DESTINATION share/applications)
 install(FILES ${DATA_DIR}/icon.png DESTINATION share/icons/hicolor/256x256/apps RENAME catchfire.png)
-install(FILES assets/desktop/font-licences.txt DESTINATION share/doc/catchfire)
+install(FILES assets/desktop/font-licences.txt assets/desktop/code-licences.txt DESTINATION share/doc/catchfire)
 
 # Tests of the executable itself.
 function(add_refusal_test name expected)
