@@ -32,9 +32,10 @@ constexpr Vec chain_row{46, 122};  // where the label ends
 constexpr Vec time_row{46, 132};
 constexpr Vec locked_offset{52, 101};
 
-// An empty value is shown as a dash.
-void draw_record(std::string_view label, std::string_view value, Vec at) {
-    draw_small_text(label, at, key_color_dark, HAlign::right);
+// Worded as on the results panel, "chain : 24", so that the two colons stand one above the other. An empty value is
+// shown as a dash.
+void draw_record(std::string_view label_key, std::string_view value, Vec at) {
+    draw_small_text(std::string(text_game(label_key, settings.lang)) + " :", at, key_color_dark, HAlign::right);
     draw_small_text(value.empty() ? "-" : value, at + Vec{4, 0}, value.empty() ? key_color_dark : key_color_prim,
                     HAlign::left);
 }
@@ -165,10 +166,8 @@ void LevelPanel::draw_records(Vec corner) {
 
     const int chain = progress.resultdata_maxchain[boss_data[level].uniq_id];
     const std::string time = ms_to_time(progress.resultdata_time[boss_data[level].uniq_id]);
-    draw_record(std::string(text_game("maxchain", settings.lang)) + ':', chain < 0 ? "" : std::to_string(chain),
-                corner + chain_row);
-    draw_record(std::string(text_game("time", settings.lang)) + " :", time == ms_to_time(0) ? "" : time,
-                corner + time_row);
+    draw_record("maxchain", chain < 0 ? "" : std::to_string(chain), corner + chain_row);
+    draw_record("time", time == ms_to_time(0) ? "" : time, corner + time_row);
 }
 
 void LevelPanel::draw_flash(Vec corner) {

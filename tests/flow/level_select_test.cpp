@@ -3,7 +3,10 @@
 #include "core/palette.h"
 #include "core/service_ids.h"
 #include "flow/levelselect/level_unlocks.h"
+#include "flow/records.h"
 #include "tests/flow/menu_player.h"
+#include "tests/flow/rounds.h"
+#include "tests/flow/small_print.h"
 
 namespace {
 
@@ -106,6 +109,23 @@ TEST(LevelSelect, AConfirmDuringASlideNeverEntersALockedLevel) {
         player.press(Key::z);
         player.release(Key::right);
         ASSERT_EQ(player.level_select_state(), levelselect_state_browse) << delay << " frames into the slide";
+    }
+}
+
+TEST(LevelSelect, ItsCardWritesTheRecordsAsTheResultsPanelDoes) {
+    MenuPlayer player;
+    progress.boss_progress[boss_data[2].uniq_id] = true;
+    start_fight(player, 2);
+    win(player, {24, 83.5});
+    player.run(160);
+    const std::vector<std::string> results = small_print();
+    player.visit_level_select();
+    const std::vector<std::string> card = small_print();
+
+    const std::string time = ms_to_time(progress.resultdata_time[boss_data[2].uniq_id]);
+    for (const std::string& row : {std::string("chain : 24"), "time : " + time}) {
+        EXPECT_TRUE(std::ranges::count(results, row)) << row << " on the results panel";
+        EXPECT_TRUE(std::ranges::count(card, row)) << row << " on the level card";
     }
 }
 
