@@ -1,7 +1,5 @@
 #include "tools/harness/bot/bot.h"
 
-#include <utility>
-
 #include "combat/arena.h"
 #include "combat/player.h"
 #include "core/battle_state.h"
@@ -40,11 +38,15 @@ Buttons Bot::decide() {
     waited = battle.can_afford_shot() ? waited + time_delta() : 0;
 
     if (const auto lesson = follow_lesson()) return held = *lesson;
-    if (const auto rule = play_mini_game()) {
+    const auto rule = play_mini_game(field);
+    const bool look_due = at_least(since_look, look_interval);
+    if (rule) {
         planned = *rule;
-    } else if (at_least(since_look, look_interval)) {
+    } else if (look_due) {
         plan();
     }
+    // The planet's rules, too, need to know which way it swings.
+    if (progress.chara_id == chara_earth && rule && look_due) look();
 
     held = {planned.move, planned.fire && !held.fire};
     if (held.fire) since_shot = waited = 0;
@@ -52,9 +54,13 @@ Buttons Bot::decide() {
     return held;
 }
 
-void Bot::plan() {
+void Bot::look() {
     field.look(since_look);
     since_look = 0;
+}
+
+void Bot::plan() {
+    look();
     if (at_least(since_aim, aim_interval)) {
         aim = best_aim(field);
         ambition = std::max(aim.value, ambition * std::exp2(-since_aim / memory));
@@ -68,7 +74,7 @@ void Bot::plan() {
 
 int Bot::steer() {
     // The planet goes its own way. Its moon is kept ahead, where it doesn't swallow the missile.
-    if (progress.chara_id == chara_earth) return std::exchange(last_x, player().x) < player().x ? 1 : -1;
+    if (progress.chara_id == chara_earth) return field.player_velocity.x < 0 ? -1 : 1;
 
     const int move = route.best_move();
     if (progress.chara_id != chara_obsidian) return move;

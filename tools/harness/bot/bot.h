@@ -10,6 +10,7 @@ public:
     Buttons decide() override;
 
 private:
+    void look();
     void plan();
     int steer();
     bool wants_to_fire();
@@ -27,6 +28,4 @@ private:
     double since_aim = 0;
     double since_shot = 0;
     double waited = 0;  // with power for a shot
-
-    double last_x = 0;
 };

@@ -5,6 +5,7 @@
 #include "combat/arena.h"
 #include "combat/boss.h"
 #include "combat/drops.h"
+#include "combat/player.h"
 #include "combat/shield.h"
 #include "core/battle_state.h"
 
@@ -43,6 +44,8 @@ void Field::look(double elapsed) {
     interval = elapsed;
     things.clear();
     rays.clear();
+    player_velocity = interval > 0 ? (player().position() - player_seen) * (1 / interval) : Vec{};
+    player_seen = player().position();
 
     note_bullets();
     note_targets();

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tools/harness/bot/field.h"
 #include "tools/harness/pilot.h"
 
 // The rules of the mini-games, which are not won by dodging and gathering.
@@ -12,6 +13,6 @@ class TennisBall;
 Buttons play_tennis(const TennisBall* ball, double side_step);
 
 // Nothing, where the fight goes by the usual rules.
-std::optional<Buttons> play_mini_game();
+std::optional<Buttons> play_mini_game(const Field& field);
 // Whether to hold fire meanwhile.
 bool saving_power();
