@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/harness/bot/aim.h"
+#include "tools/harness/bot/planet.h"
 #include "tools/harness/bot/route.h"
 #include "tools/harness/pilot.h"
 
@@ -15,6 +16,8 @@ private:
     int steer();
     bool wants_to_fire();
     bool sword_would_hit() const;
+    void plan_sally();
+    Buttons turn_planet(Buttons wanted, bool by_rule);
 
     Field field;
     Route route;
@@ -28,4 +31,7 @@ private:
     double since_aim = 0;
     double since_shot = 0;
     double waited = 0;  // with power for a shot
+
+    std::optional<Sally> sally;  // the planet's next shot
+    int escort_key = 0;          // while its last one passes its shields
 };

@@ -8,6 +8,7 @@
 #include "combat/player.h"
 #include "combat/shield.h"
 #include "core/battle_state.h"
+#include "core/progress.h"
 
 namespace {
 
@@ -98,8 +99,12 @@ void Field::note_targets() {
             thing.role = Role::wall;
         }
     }
+    // The planet's own are turned out of its missiles' way instead.
+    const bool planet = progress.chara_id == chara_earth;
     for (o_shield& shield : each<o_shield>()) {
-        if (!shield.broken) note(shield, shield.damageable ? Role::shield : Role::wall);
+        if (!shield.broken && !(planet && shield.parent.get() == &player())) {
+            note(shield, shield.damageable ? Role::shield : Role::wall);
+        }
     }
 }
 

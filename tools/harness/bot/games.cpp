@@ -65,7 +65,8 @@ bool barrage_has_arrived(const o_ufocat& cat) {
 
 // A shot clears its own lane through the barrage, and nothing else in this fight makes a long chain.
 std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
-    if (cat.state != ufocat_state_barrage || !battle.can_afford_shot()) return {};
+    // The planet can't walk into a column, so it takes its chances as they pass by, like any other shot.
+    if (cat.state != ufocat_state_barrage || !battle.can_afford_shot() || progress.chara_id == chara_earth) return {};
     bool clear = barrage_has_arrived(cat) && !first<o_player_arrow>();
     for (const o_player_shield1& shield : each<o_player_shield1>()) {
         const Vec passing = along(shield.circular_dir + 8, shield.circular_length);
@@ -106,11 +107,10 @@ std::optional<Vec> missile_meets(const TennisBall& ball, const Field& field) {
 Buttons play_tennis_as_planet(const TennisBall* ball, const Field& field) {
     if (!ball || !ball->is_hostile() || ball->whichball == whichball_player || first<o_player_arrow>() ||
         !battle.can_afford_shot()) {
-        return {field.player_velocity.x < 0 ? -1 : 1};
+        return {};
     }
     const auto offset = missile_meets(*ball, field);
-    const int heading = field.player_velocity.x < 0 ? -1 : 1;
-    return {heading, offset && std::abs(offset->x) >= least_slant && (offset->x > 0) == (ball->x < level_width / 2)};
+    return {0, offset && std::abs(offset->x) >= least_slant && (offset->x > 0) == (ball->x < level_width / 2)};
 }
 
 }  // namespace
@@ -133,6 +133,18 @@ std::optional<Buttons> play_mini_game(const Field& field) {
     if (const o_alchemist* doctor = first<o_alchemist>()) return return_bomb(*doctor);
     if (const o_ufocat* cat = first<o_ufocat>()) return meet_barrage(*cat);
     return first<o_darkalex>() ? play_duel() : std::nullopt;
+}
+
+std::optional<double> barrage_worth(double x, double delay) {
+    constexpr double columns = 5;
+    constexpr double lane = 8;           // about which the rows scatter
+    constexpr double last_useful = 190;  // frames into the barrage
+    const o_ufocat* cat = first<o_ufocat>();
+    if (!cat || cat->state != ufocat_state_barrage || cat->state_count + delay > last_useful) return {};
+    const double spacing = level_width / 10;
+    const double offset = std::fmod(x - level_width / 2 + spacing * (columns + 0.5), spacing) - spacing / 2;
+    const bool inside = std::abs(x - level_width / 2) < spacing * (columns / 2);
+    return inside ? std::max(0.0, 1 - std::abs(offset) / lane) * 100 : 0;
 }
 
 bool saving_power() {
