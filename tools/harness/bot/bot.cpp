@@ -1,13 +1,12 @@
 #include "tools/harness/bot/bot.h"
 
-#include <utility>
-
 #include "combat/arena.h"
 #include "combat/player.h"
 #include "core/battle_state.h"
 #include "core/progress.h"
 #include "flow/tutorial.h"
 #include "tools/harness/bot/games.h"
+#include "tools/harness/bot/planet.h"
 
 namespace {
 
@@ -37,13 +36,21 @@ std::optional<Buttons> follow_lesson() {
 
 Buttons Bot::decide() {
     for (double* timer : {&since_look, &since_aim, &since_shot}) *timer += time_delta();
+    if (sally) sally->delay -= time_delta();
     waited = battle.can_afford_shot() ? waited + time_delta() : 0;
 
     if (const auto lesson = follow_lesson()) return held = *lesson;
-    if (const auto rule = play_mini_game()) {
+    const auto rule = play_mini_game(field);
+    const bool look_due = at_least(since_look, look_interval);
+    if (rule) {
         planned = *rule;
-    } else if (at_least(since_look, look_interval)) {
+    } else if (look_due) {
         plan();
+    }
+    if (progress.chara_id == chara_earth) {
+        // Its rules, too, need to know which way it swings.
+        if (rule && look_due) look();
+        planned = turn_planet(planned, rule.has_value());
     }
 
     held = {planned.move, planned.fire && !held.fire};
@@ -52,11 +59,16 @@ Buttons Bot::decide() {
     return held;
 }
 
-void Bot::plan() {
+void Bot::look() {
     field.look(since_look);
     since_look = 0;
+}
+
+void Bot::plan() {
+    look();
     if (at_least(since_aim, aim_interval)) {
         aim = best_aim(field);
+        if (progress.chara_id == chara_earth) plan_sally();
         ambition = std::max(aim.value, ambition * std::exp2(-since_aim / memory));
         since_aim = 0;
     }
@@ -67,9 +79,6 @@ void Bot::plan() {
 }
 
 int Bot::steer() {
-    // The planet goes its own way. Its moon is kept ahead, where it doesn't swallow the missile.
-    if (progress.chara_id == chara_earth) return std::exchange(last_x, player().x) < player().x ? 1 : -1;
-
     const int move = route.best_move();
     if (progress.chara_id != chara_obsidian) return move;
 
@@ -79,9 +88,27 @@ int Bot::steer() {
     return battle.can_afford_shot() && std::abs(aim.x - player().x) < 10 ? 0 : move;
 }
 
+// It keeps to a plan that still works, unless a much better one has come up.
+void Bot::plan_sally() {
+    const auto best = battle.can_afford_shot() ? best_sally(field) : std::nullopt;
+    const bool still_good = sally && at_least(sally->delay, 0) && gets_out(field, *sally);
+    if (!still_good || (best && best->value > 2 * sally->value)) sally = best;
+}
+
+// The planet goes its own way, and its keys turn its moon and shields out of its missiles' way.
+Buttons Bot::turn_planet(Buttons wanted, bool by_rule) {
+    if (missile_leaving()) return {escort_key};
+
+    const int key = by_rule ? way_out(field) : sally ? key_towards(*sally) : 0;
+    const bool fire = wanted.fire && gets_out(field, sally_now(key));
+    if (fire) escort_key = key;
+    return {key, fire};
+}
+
 bool Bot::wants_to_fire() {
     if (!battle.can_afford_shot()) return progress.chara_id == chara_king && sword_would_hit();
     if (since_shot < shot_interval || saving_power()) return false;
+    if (progress.chara_id == chara_earth) return sally && at_most(sally->delay, 0);
 
     const double value = shot_value(field, player().x + player().velocity.x, 0);
     const bool good_enough = value > 0 && value >= first_demand * ambition * std::exp2(-waited / patience);

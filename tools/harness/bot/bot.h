@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/harness/bot/aim.h"
+#include "tools/harness/bot/planet.h"
 #include "tools/harness/bot/route.h"
 #include "tools/harness/pilot.h"
 
@@ -10,10 +11,13 @@ public:
     Buttons decide() override;
 
 private:
+    void look();
     void plan();
     int steer();
     bool wants_to_fire();
     bool sword_would_hit() const;
+    void plan_sally();
+    Buttons turn_planet(Buttons wanted, bool by_rule);
 
     Field field;
     Route route;
@@ -28,5 +32,6 @@ private:
     double since_shot = 0;
     double waited = 0;  // with power for a shot
 
-    double last_x = 0;
+    std::optional<Sally> sally;  // the planet's next shot
+    int escort_key = 0;          // while its last one passes its shields
 };

@@ -6,8 +6,10 @@
 #include "combat/arena.h"
 #include "combat/boss.h"
 #include "combat/drops.h"
+#include "combat/player.h"
 #include "combat/shield.h"
 #include "core/battle_state.h"
+#include "core/progress.h"
 
 namespace {
 
@@ -45,6 +47,8 @@ void Field::look(double elapsed) {
     interval = elapsed;
     things.clear();
     rays.clear();
+    player_velocity = interval > 0 ? (player().position() - player_seen) * (1 / interval) : Vec{};
+    player_seen = player().position();
 
     note_bullets();
     note_targets();
@@ -97,8 +101,12 @@ void Field::note_targets() {
             thing.role = Role::wall;
         }
     }
+    // The planet's own are turned out of its missiles' way instead.
+    const bool planet = progress.chara_id == chara_earth;
     for (o_shield& shield : each<o_shield>()) {
-        if (!shield.broken) note(shield, shield.damageable ? Role::shield : Role::wall);
+        if (!shield.broken && !(planet && shield.parent.get() == &player())) {
+            note(shield, shield.damageable ? Role::shield : Role::wall);
+        }
     }
     // A standing pole on the billiard table only falls over. It is thin, and the bot may stop a step short of where it
     // meant to fire from.

@@ -52,6 +52,8 @@ public:
 
     std::vector<Thing> things;  // the lowest first
     std::vector<Ray> rays;
+    // As seen, which for the planet is not what its velocity says.
+    Vec player_velocity;
 
 private:
     struct Track {
@@ -69,6 +71,7 @@ private:
     void note_areas();
 
     std::unordered_map<const Instance*, Track> tracks;
+    Vec player_seen;
     int looks = 1;
     double interval = 0;
 };

@@ -12,6 +12,7 @@
 #include "combat/shot.h"
 #include "core/battle_state.h"
 #include "core/progress.h"
+#include "tools/harness/bot/planet.h"
 #include "tools/harness/bot/route.h"
 
 namespace {
@@ -64,7 +65,8 @@ bool barrage_has_arrived(const o_ufocat& cat) {
 
 // A shot clears its own lane through the barrage, and nothing else in this fight makes a long chain.
 std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
-    if (cat.state != ufocat_state_barrage || !battle.can_afford_shot()) return {};
+    // The planet can't walk into a column, so it takes its chances as they pass by, like any other shot.
+    if (cat.state != ufocat_state_barrage || !battle.can_afford_shot() || progress.chara_id == chara_earth) return {};
     bool clear = barrage_has_arrived(cat) && !first<o_player_arrow>();
     for (const o_player_shield1& shield : each<o_player_shield1>()) {
         const Vec passing = along(shield.circular_dir + 8, shield.circular_length);
@@ -86,6 +88,31 @@ std::optional<Buttons> return_bomb(const o_alchemist& doctor) {
     return Buttons{towards(x), bomb->y > bomb->orig.y && std::abs(x - player().x) < 4 && !first<o_player_arrow>()};
 }
 
+constexpr double ball_reach = 11;     // from the ball's middle to a missile's, where they touch
+constexpr double frames_to_net = 38;  // of a missile's climb
+constexpr double least_slant = 4;     // px from the missile's middle
+
+// Where the ball would first touch a missile fired now: its offset from the missile.
+std::optional<Vec> missile_meets(const TennisBall& ball, const Field& field) {
+    for (double flown = 0; flown < frames_to_net; ++flown) {
+        const Vec at = ball.position() + ball.unit_vector * (ball.move_speed * (flown + 1));
+        const Vec offset = Vec{off_the_walls(at.x), at.y} - missile_after(field, 0, flown);
+        if (std::abs(offset.x) < ball_reach && std::abs(offset.y) < ball_reach) return offset;
+    }
+    return {};
+}
+
+// The planet can't run to the ball, so it waits for the moment when a missile would meet the ball on its outer side,
+// which sends the ball back across the field at a slant, as a walker's shot from beside the ball would.
+Buttons play_tennis_as_planet(const TennisBall* ball, const Field& field) {
+    if (!ball || !ball->is_hostile() || ball->whichball == whichball_player || first<o_player_arrow>() ||
+        !battle.can_afford_shot()) {
+        return {};
+    }
+    const auto offset = missile_meets(*ball, field);
+    return {0, offset && std::abs(offset->x) >= least_slant && (offset->x > 0) == (ball->x < level_width / 2)};
+}
+
 }  // namespace
 
 Buttons play_tennis(const TennisBall* ball, double side_step) {
@@ -98,11 +125,26 @@ Buttons play_tennis(const TennisBall* ball, double side_step) {
             ball->is_hostile() && frames < (fences() ? 1 : 5) && !first<o_player_arrow>()};
 }
 
-std::optional<Buttons> play_mini_game() {
-    if (const o_tennis* avocado = first<o_tennis>()) return play_tennis(avocado->inst_ball.get(), fences() ? 12 : 5);
+std::optional<Buttons> play_mini_game(const Field& field) {
+    if (const o_tennis* avocado = first<o_tennis>()) {
+        if (progress.chara_id == chara_earth) return play_tennis_as_planet(avocado->inst_ball.get(), field);
+        return play_tennis(avocado->inst_ball.get(), fences() ? 12 : 5);
+    }
     if (const o_alchemist* doctor = first<o_alchemist>()) return return_bomb(*doctor);
     if (const o_ufocat* cat = first<o_ufocat>()) return meet_barrage(*cat);
     return first<o_darkalex>() ? play_duel() : std::nullopt;
+}
+
+std::optional<double> barrage_worth(double x, double delay) {
+    constexpr double columns = 5;
+    constexpr double lane = 8;           // about which the rows scatter
+    constexpr double last_useful = 190;  // frames into the barrage
+    const o_ufocat* cat = first<o_ufocat>();
+    if (!cat || cat->state != ufocat_state_barrage || cat->state_count + delay > last_useful) return {};
+    const double spacing = level_width / 10;
+    const double offset = std::fmod(x - level_width / 2 + spacing * (columns + 0.5), spacing) - spacing / 2;
+    const bool inside = std::abs(x - level_width / 2) < spacing * (columns / 2);
+    return inside ? std::max(0.0, 1 - std::abs(offset) / lane) * 100 : 0;
 }
 
 bool saving_power() {

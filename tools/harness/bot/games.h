@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tools/harness/bot/field.h"
 #include "tools/harness/pilot.h"
 
 // The rules of the mini-games, which are not won by dodging and gathering.
@@ -12,6 +13,9 @@ class TennisBall;
 Buttons play_tennis(const TennisBall* ball, double side_step);
 
 // Nothing, where the fight goes by the usual rules.
-std::optional<Buttons> play_mini_game();
+std::optional<Buttons> play_mini_game(const Field& field);
+// What a shot from x, that many frames from now, is worth in the astro cat's barrage, whose columns are far longer than
+// what is on show.
+std::optional<double> barrage_worth(double x, double delay);
 // Whether to hold fire meanwhile.
 bool saving_power();
