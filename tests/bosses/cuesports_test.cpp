@@ -7,6 +7,7 @@
 #include "bosses/cuesports/balls.h"
 #include "bosses/cuesports/table.h"
 #include "combat/drops.h"
+#include "tests/support/allocations.h"
 #include "tests/support/battle.h"
 
 namespace {
@@ -141,6 +142,18 @@ TEST(Cuesports, ABallThatNoShotCanGetAtComesDownToWhereOneCan) {
         }
         EXPECT_GT(key.move_speed, 0);
     }
+}
+
+// Each resting ball asks in every step whether a shot could get at it.
+TEST(Cuesports, BallsLyingStillAmongPolesCostTheHeapNothing) {
+    Billiards game;
+    game.lay_rack(1);
+    first<KeyBall>()->move_to({72, 60});  // behind two of them
+    game.run(30);
+    const std::size_t before = heap_allocations();
+    game.run(60);
+    EXPECT_EQ(first<KeyBall>()->y, 60);
+    EXPECT_EQ(heap_allocations(), before);
 }
 
 TEST(Cuesports, TheAchievementIsForKeepingEveryKeyBallForLast) {
