@@ -41,12 +41,13 @@ bool closes_in_on(const Instance& ball, Vec step) {
 }
 
 // Visits the places along the floor from which a shot would meet a standing pole before it got up to the height
-// `y`, as the left and right ends of each pole's stretch.
+// `y`, as the left and right ends of each pole's stretch. A pole that its next knock removes is left out: it keeps
+// nothing from the shot after, however late that comes.
 template <class Visit>
 void for_each_pole_shadow(double y, double half_width, Visit visit) {
     for (const o_cuesports_pole& pole : each<o_cuesports_pole>()) {
         const Bounds box = pole.bounds();
-        if (pole.is_standing() && box.bottom > y) visit(box.left - half_width, box.right + half_width);
+        if (pole.is_standing() && pole.hp > 1 && box.bottom > y) visit(box.left - half_width, box.right + half_width);
     }
 }
 
@@ -172,9 +173,10 @@ bool Ball::come_into_reach() {
 }
 
 // Whether a shot from somewhere along the floor would get to its middle: one that doesn't turn back first, and that
-// has no more standing poles in its way than the player has shots to knock them down with before the last one. A gap
-// narrower than a pixel is none. It runs for every resting ball in every step, so it keeps no list: the lanes between
-// the ends of the poles' shadows are found again for each end.
+// has no more standing poles in its way than the player has shots to knock them down with before the last one, since
+// those stand up again. A player without power gets some from the balls. A gap narrower than a pixel is none. It runs
+// for every resting ball in every step, so it keeps no list: the lanes between the ends of the poles' shadows are found
+// again for each end.
 bool Ball::within_reach() const {
     const ShotSweep sweep = player().shot_sweep();
     if (!below(sweep.top, y)) return false;

@@ -117,26 +117,31 @@ TEST(Cuesports, ABallThatNoShotCanGetAtComesDownToWhereOneCan) {
     struct Case {
         Character character;
         Vec lies_at;
-        double shots;  // that the player can pay for
+        double shots;     // that the player can pay for
+        int pole_hp;      // of the poles in its way
+        int later_shots;  // that the balls' gems pay for once those are spent
         bool comes_down;
     };
-    for (const auto& [character, lies_at, shots, comes_down] : {
-             Case{chara_blob_raider, {20, 40}, 3, true},  // above where his shot turns back
-             Case{chara_alex, {72, 60}, 1, true},         // behind two poles, with a shot for only one of them
-             Case{chara_alex, {72, 60}, 2, false},        // with a second to pass the one that the first knocks down
+    for (const auto& [character, lies_at, shots, pole_hp, later_shots, comes_down] : {
+             Case{chara_blob_raider, {20, 40}, 3, 99, 0, true},  // above where his shot turns back
+             Case{chara_alex, {72, 60}, 1, 99, 0, true},         // behind two poles, with a shot for only one of them
+             Case{chara_alex, {72, 60}, 2, 99, 0, false},  // with a second to pass the one that the first knocks down
+             Case{chara_alex, {72, 60}, 1, 1, 1, false},   // or if a knock removes them for good
          }) {
         SCOPED_TRACE(testing::Message() << "character " << character << " with " << shots << " shots");
         Billiards game(character);
         game.lay_rack(1);
         Ball& key = *first<KeyBall>();
         key.move_to(lies_at);
+        for (o_cuesports_pole& pole : each<o_cuesports_pole>()) pole.hp = pole_hp;
         battle.forcus_point = shots * battle.shot_cost;
         game.run(120);
         EXPECT_EQ(key.y > lies_at.y, comes_down);
         EXPECT_EQ(key.move_speed, 0);
 
         player().x = lies_at.x - 6;
-        for (int shot = 0; shot < shots && key.move_speed == 0; ++shot) {
+        for (int shot = 0; shot < shots + later_shots && key.move_speed == 0; ++shot) {
+            battle.forcus_point = std::max(battle.forcus_point, battle.shot_cost);
             game.press(Key::z);
             game.run_until([&] { return key.move_speed > 0 || !first<o_player_arrow>(); }, 120);
         }
