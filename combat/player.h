@@ -18,8 +18,10 @@ enum : int {
 
 // Where a shot would meet things on its way up, outside a Break and if nothing stopped it.
 struct ShotSweep {
-    double half_width = 0;  // of its box, about the player's x
+    double half_width = 0;  // of its box, about the x it set off from
     double top = 0;         // the highest that the top of its box gets
+    double left = 0;        // the x range that the player can fire it from
+    double right = 0;
 };
 
 // The chosen character. Its health and power are in `battle`, where bullets and pickups change them.

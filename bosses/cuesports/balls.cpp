@@ -183,8 +183,8 @@ bool Ball::within_reach() const {
 
     // The places along the floor from which a shot meets it.
     const double reach = bounds().right - x + sweep.half_width;
-    const double from = std::max(x - reach, arena::player_left - arena::player_mask.left);
-    const double to = std::min(x + reach, arena::player_right - arena::player_mask.right);
+    const double from = std::max(x - reach, sweep.left);
+    const double to = std::min(x + reach, sweep.right);
     const double shots = std::floor(battle.forcus_point / battle.shot_cost);
 
     // Whether the lane that starts there, and ends at the next end of a shadow, is open.

@@ -149,6 +149,36 @@ TEST(Cuesports, ABallThatNoShotCanGetAtComesDownToWhereOneCan) {
     }
 }
 
+// The planet circles between x 10 and 134, so a lane beside a wall is only for those who walk.
+TEST(Cuesports, ABallThatOnlyAShotBesideTheWallCanGetAtComesDownForThePlanet) {
+    for (const Character character : {chara_alex, chara_earth}) {
+        SCOPED_TRACE(testing::Message() << "character " << character);
+        const bool comes_down = character == chara_earth;
+        Billiards game(character);
+        game.lay_rack(1);
+        Ball& key = *first<KeyBall>();
+        key.move_to({12, 60});
+        first<o_cuesports_pole>()->move_to({21, 75});  // which leaves a lane from x 7 to 10
+        first<o_cuesports_projectile0>()->move_to({120, 130});
+        battle.forcus_point = battle.shot_cost;
+        game.run(120);
+        EXPECT_EQ(key.y > 60, comes_down);
+        EXPECT_EQ(key.move_speed, 0);
+
+        const double lane = comes_down ? 18 : 8.5;
+        if (!comes_down) player().x = lane;
+        // The planet's moon swallows shots, so it waits for the moon to pass below too.
+        const auto ready = [&] {
+            const double moon = player().shield_circular_dir;
+            return std::abs(player().x - lane) < 1 && moon > 200 && moon < 300;
+        };
+        ASSERT_TRUE(game.run_until(ready, 2000));
+        game.press(Key::z);
+        EXPECT_TRUE(game.run_until([&] { return key.move_speed > 0 || !first<o_player_arrow>(); }, 120));
+        EXPECT_GT(key.move_speed, 0);
+    }
+}
+
 // Each resting ball asks in every step whether a shot could get at it.
 TEST(Cuesports, BallsLyingStillAmongPolesCostTheHeapNothing) {
     Billiards game;

@@ -63,6 +63,22 @@ TEST(Player, EachCharactersShotSweepsTheStripItIsSaidTo) {
             // On to the top wall, which it meets within a step.
             EXPECT_LT(highest, arena::bullet_space.top + 7);
         }
+
+        // It fires from wherever it can get to, and the planet from wherever its orbit takes it.
+        double leftmost = player().x;
+        double rightmost = player().x;
+        for (const Key key : {Key::left, Key::right}) {
+            game.hold(key);
+            for (int frame = 0; frame < 300; ++frame, game.run(1)) {
+                leftmost = std::min(leftmost, player().x);
+                rightmost = std::max(rightmost, player().x);
+            }
+            game.release(key);
+        }
+        EXPECT_GE(leftmost, sweep.left);
+        EXPECT_LT(leftmost, sweep.left + 2.5);
+        EXPECT_LE(rightmost, sweep.right);
+        EXPECT_GT(rightmost, sweep.right - 2.5);
     }
 }
 
