@@ -232,8 +232,8 @@ void o_player::shoot() {
 ShotSweep o_player::shot_sweep() const {
     const Weapon& own = weapon();
     const Mask& box = own.look->mask;
-    ShotSweep sweep{.half_width = box.right * own.look_scale,
-                    .top = y - own.muzzle_height - own.rise + box.top * own.look_scale};
+    const double scale = std::max(own.look_scale, battle.in_break() ? CharacterShot::break_scale : 1);
+    ShotSweep sweep{.half_width = box.right * scale, .top = y - own.muzzle_height - own.rise + box.top * scale};
     if (playing(chara_earth)) {
         sweep.left = level_width / 2 - planet_swing;
         sweep.right = level_width / 2 + planet_swing;
