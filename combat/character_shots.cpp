@@ -25,7 +25,7 @@ void CharacterShot::load(Sprite look, double speed, bool spins) {
     move_speed = speed;
     spinnable = spins;
     is_high = battle.in_break();
-    if (is_high) set_scale(2);
+    if (is_high) set_scale(break_scale);
 }
 
 void o_alex_projectile::create() {

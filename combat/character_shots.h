@@ -6,6 +6,9 @@
 
 // A shot that is twice the size when fired during a Break.
 class CharacterShot : public o_player_arrow {
+public:
+    static constexpr double break_scale = 2;
+
 protected:
     void load(Sprite look, double speed, bool spins);
 };

@@ -49,6 +49,7 @@ constexpr std::array<Weapon, character_count> weapons{{
 }};
 
 constexpr double dash_distance = 18;
+constexpr double planet_swing = level_width - 82;  // px to either side of the middle
 
 const CharacterData& character() {
     return character_data[progress.chara_id];
@@ -113,7 +114,7 @@ void o_player::step() {
     if (playing(chara_jasper)) battle.shot_cost = battle.in_break() ? shot_cost_orig / 2 : shot_cost_orig;
     if (playing(chara_earth)) {
         planet_time = wrap(planet_time + 1.5 * time_delta(), 360);
-        x = level_width / 2 + sin_deg(planet_time) * (level_width - 82);
+        x = level_width / 2 + sin_deg(planet_time) * planet_swing;
     }
 
     state_update();
@@ -231,7 +232,16 @@ void o_player::shoot() {
 ShotSweep o_player::shot_sweep() const {
     const Weapon& own = weapon();
     const Mask& box = own.look->mask;
-    return {box.right * own.look_scale, y - own.muzzle_height - own.rise + box.top * own.look_scale};
+    const double scale = std::max(own.look_scale, battle.in_break() ? CharacterShot::break_scale : 1);
+    ShotSweep sweep{.half_width = box.right * scale, .top = y - own.muzzle_height - own.rise + box.top * scale};
+    if (playing(chara_earth)) {
+        sweep.left = level_width / 2 - planet_swing;
+        sweep.right = level_width / 2 + planet_swing;
+    } else {
+        sweep.left = arena::player_left - arena::player_mask.left;
+        sweep.right = arena::player_right - arena::player_mask.right;
+    }
+    return sweep;
 }
 
 void o_player::heal() {

@@ -16,10 +16,12 @@ enum : int {
     player_state_end = 100,
 };
 
-// Where a shot would meet things on its way up, outside a Break and if nothing stopped it.
+// Where a shot would meet things on its way up, if nothing stopped it.
 struct ShotSweep {
-    double half_width = 0;  // of its box, about the player's x
+    double half_width = 0;  // of its box, about the x it set off from
     double top = 0;         // the highest that the top of its box gets
+    double left = 0;        // the x range that the player can fire it from
+    double right = 0;
 };
 
 // The chosen character. Its health and power are in `battle`, where bullets and pickups change them.
@@ -37,7 +39,7 @@ public:
     // A shield in the first free slot; with none free, mends the first worn one.
     void gain_shield();
 
-    // Of a shot fired now. The ghost's shots are left out.
+    // Of a shot fired now, in a Break too. The ghost's shots are left out, and so is the weave of obsidian's.
     ShotSweep shot_sweep() const;
 
     Vec velocity;  // pixels a step

@@ -1,7 +1,5 @@
 #include "bosses/cuesports/balls.h"
 
-#include <vector>
-
 #include "art/bosses/cuesports.h"
 #include "bosses/cuesports/cuesports.h"
 #include "bosses/cuesports/table.h"
@@ -40,6 +38,17 @@ bool closes_in_on(const Instance& ball, Vec step) {
         if (gap.x * step.x + gap.y * step.y > 0 && ball.touches(other, step)) return true;
     }
     return false;
+}
+
+// Visits the places along the floor from which a shot would meet a standing pole before it got up to the height
+// `y`, as the left and right ends of each pole's stretch. A pole that its next knock removes is left out: it keeps
+// nothing from the shot after, however late that comes.
+template <class Visit>
+void for_each_pole_shadow(double y, double half_width, Visit visit) {
+    for (const o_cuesports_pole& pole : each<o_cuesports_pole>()) {
+        const Bounds box = pole.bounds();
+        if (pole.is_standing() && pole.hp > 1 && box.bottom > y) visit(box.left - half_width, box.right + half_width);
+    }
 }
 
 }  // namespace
@@ -164,35 +173,42 @@ bool Ball::come_into_reach() {
 }
 
 // Whether a shot from somewhere along the floor would get to its middle: one that doesn't turn back first, and that
-// has no more standing poles in its way than the player has shots to knock them down with before the last one. A gap
-// narrower than a pixel is none.
+// has no more standing poles in its way than the player has shots to knock them down with before the last one, since
+// those stand up again. A player without power gets some from the balls. A gap narrower than a pixel is none. It runs
+// for every resting ball in every step, so it keeps no list: the lanes between the ends of the poles' shadows are found
+// again for each end.
 bool Ball::within_reach() const {
     const ShotSweep sweep = player().shot_sweep();
     if (!below(sweep.top, y)) return false;
 
-    // The places along the floor from which a shot meets it, and those from which a pole meets the shot first.
+    // The places along the floor from which a shot meets it.
     const double reach = bounds().right - x + sweep.half_width;
-    const double from = std::max(x - reach, arena::player_left - arena::player_mask.left);
-    const double to = std::min(x + reach, arena::player_right - arena::player_mask.right);
-    std::vector<double> edges{from, to};
-    std::vector<Bounds> poles;
-    for (const o_cuesports_pole& pole : each<o_cuesports_pole>()) {
-        if (!pole.is_standing() || pole.bounds().bottom <= y) continue;
-        const Bounds& box = poles.emplace_back(pole.bounds());
-        edges.insert(edges.end(), {box.left - sweep.half_width, box.right + sweep.half_width});
-    }
-    std::ranges::sort(edges);
-
+    const double from = std::max(x - reach, sweep.left);
+    const double to = std::min(x + reach, sweep.right);
     const double shots = std::floor(battle.forcus_point / battle.shot_cost);
-    for (std::size_t i = 1; i < edges.size(); ++i) {
-        if (edges[i - 1] < from || edges[i] > to || edges[i] - edges[i - 1] < 1) continue;
-        const double place = (edges[i - 1] + edges[i]) / 2;
-        const auto in_the_way = std::ranges::count_if(poles, [&](const Bounds& box) {
-            return box.left - sweep.half_width < place && place < box.right + sweep.half_width;
+
+    // Whether the lane that starts there, and ends at the next end of a shadow, is open.
+    const auto lane_is_open = [&](double start) {
+        if (start < from) return false;
+        double end = to;
+        for_each_pole_shadow(y, sweep.half_width, [&](double left, double right) {
+            for (const double edge : {left, right}) {
+                if (edge > start) end = std::min(end, edge);
+            }
         });
-        if (in_the_way == 0 || in_the_way < shots) return true;
-    }
-    return false;
+        if (end - start < 1) return false;
+        const double place = (start + end) / 2;
+        int poles_in_the_way = 0;
+        for_each_pole_shadow(y, sweep.half_width, [&](double left, double right) {
+            if (left < place && place < right) ++poles_in_the_way;
+        });
+        return poles_in_the_way == 0 || poles_in_the_way < shots;
+    };
+
+    bool open = lane_is_open(from);
+    for_each_pole_shadow(y, sweep.half_width,
+                         [&](double left, double right) { open = open || lane_is_open(left) || lane_is_open(right); });
+    return open;
 }
 
 void Ball::walk_away_from(const Ball& other) {

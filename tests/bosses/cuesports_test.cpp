@@ -7,6 +7,7 @@
 #include "bosses/cuesports/balls.h"
 #include "bosses/cuesports/table.h"
 #include "combat/drops.h"
+#include "tests/support/allocations.h"
 #include "tests/support/battle.h"
 
 namespace {
@@ -116,31 +117,78 @@ TEST(Cuesports, ABallThatNoShotCanGetAtComesDownToWhereOneCan) {
     struct Case {
         Character character;
         Vec lies_at;
-        double shots;  // that the player can pay for
+        double shots;     // that the player can pay for
+        int pole_hp;      // of the poles in its way
+        int later_shots;  // that the balls' gems pay for once those are spent
         bool comes_down;
     };
-    for (const auto& [character, lies_at, shots, comes_down] : {
-             Case{chara_blob_raider, {20, 40}, 3, true},  // above where his shot turns back
-             Case{chara_alex, {72, 60}, 1, true},         // behind two poles, with a shot for only one of them
-             Case{chara_alex, {72, 60}, 2, false},        // with a second to pass the one that the first knocks down
+    for (const auto& [character, lies_at, shots, pole_hp, later_shots, comes_down] : {
+             Case{chara_blob_raider, {20, 40}, 3, 99, 0, true},  // above where his shot turns back
+             Case{chara_alex, {72, 60}, 1, 99, 0, true},         // behind two poles, with a shot for only one of them
+             Case{chara_alex, {72, 60}, 2, 99, 0, false},  // with a second to pass the one that the first knocks down
+             Case{chara_alex, {72, 60}, 1, 1, 1, false},   // or if a knock removes them for good
          }) {
         SCOPED_TRACE(testing::Message() << "character " << character << " with " << shots << " shots");
         Billiards game(character);
         game.lay_rack(1);
         Ball& key = *first<KeyBall>();
         key.move_to(lies_at);
+        for (o_cuesports_pole& pole : each<o_cuesports_pole>()) pole.hp = pole_hp;
         battle.forcus_point = shots * battle.shot_cost;
         game.run(120);
         EXPECT_EQ(key.y > lies_at.y, comes_down);
         EXPECT_EQ(key.move_speed, 0);
 
         player().x = lies_at.x - 6;
-        for (int shot = 0; shot < shots && key.move_speed == 0; ++shot) {
+        for (int shot = 0; shot < shots + later_shots && key.move_speed == 0; ++shot) {
+            battle.forcus_point = std::max(battle.forcus_point, battle.shot_cost);
             game.press(Key::z);
             game.run_until([&] { return key.move_speed > 0 || !first<o_player_arrow>(); }, 120);
         }
         EXPECT_GT(key.move_speed, 0);
     }
+}
+
+// The planet circles between x 10 and 134, so a lane beside a wall is only for those who walk.
+TEST(Cuesports, ABallThatOnlyAShotBesideTheWallCanGetAtComesDownForThePlanet) {
+    for (const Character character : {chara_alex, chara_earth}) {
+        SCOPED_TRACE(testing::Message() << "character " << character);
+        const bool comes_down = character == chara_earth;
+        Billiards game(character);
+        game.lay_rack(1);
+        Ball& key = *first<KeyBall>();
+        key.move_to({12, 60});
+        first<o_cuesports_pole>()->move_to({21, 75});  // which leaves a lane from x 7 to 10
+        first<o_cuesports_projectile0>()->move_to({120, 130});
+        battle.forcus_point = battle.shot_cost;
+        game.run(120);
+        EXPECT_EQ(key.y > 60, comes_down);
+        EXPECT_EQ(key.move_speed, 0);
+
+        const double lane = comes_down ? 18 : 8.5;
+        if (!comes_down) player().x = lane;
+        // The planet's moon swallows shots, so it waits for the moon to pass below too.
+        const auto ready = [&] {
+            const double moon = player().shield_circular_dir;
+            return std::abs(player().x - lane) < 1 && moon > 200 && moon < 300;
+        };
+        ASSERT_TRUE(game.run_until(ready, 2000));
+        game.press(Key::z);
+        EXPECT_TRUE(game.run_until([&] { return key.move_speed > 0 || !first<o_player_arrow>(); }, 120));
+        EXPECT_GT(key.move_speed, 0);
+    }
+}
+
+// Each resting ball asks in every step whether a shot could get at it.
+TEST(Cuesports, BallsLyingStillAmongPolesCostTheHeapNothing) {
+    Billiards game;
+    game.lay_rack(1);
+    first<KeyBall>()->move_to({72, 60});  // behind two of them
+    game.run(30);
+    const std::size_t before = heap_allocations();
+    game.run(60);
+    EXPECT_EQ(first<KeyBall>()->y, 60);
+    EXPECT_EQ(heap_allocations(), before);
 }
 
 TEST(Cuesports, TheAchievementIsForKeepingEveryKeyBallForLast) {

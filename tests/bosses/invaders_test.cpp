@@ -24,6 +24,37 @@ TEST(SpaceBuddies, OnlyTheLowestOfAColumnFires) {
     EXPECT_GT(seen, 0);
 }
 
+TEST(SpaceBuddies, TheGridStepsEvery18FramesAndSinksThreePixelsAtEachTurnUntil45Down) {
+    Battle game(level);
+    const Ref<o_invaders_summoned0> corner = *first<o_invaders_summoned0>();  // from (16, 100), bottom left
+    std::vector<double> depths{corner->y};
+    double leftmost = corner->x;
+    double rightmost = corner->x;
+    int frames_still = -1;  // from before its first step
+    for (int frame = 0; frame < 20 * 18 * 18 && corner; ++frame) {
+        const Vec was = corner->position();
+        clear_enemy_bullets();  // whose hits would slow the clock
+        game.run(1);
+        if (corner->position() == was) {
+            if (frames_still >= 0) ++frames_still;
+            continue;
+        }
+        // Once it is as low as it goes, a turn is a step that takes it nowhere.
+        if (frames_still >= 0) {
+            EXPECT_TRUE(frames_still == 17 || (was.y == 145 && frames_still == 35)) << frames_still;
+        }
+        frames_still = 0;
+        leftmost = std::min(leftmost, corner->x);
+        rightmost = std::max(rightmost, corner->x);
+        if (corner->y != depths.back()) depths.push_back(corner->y);
+    }
+    ASSERT_TRUE(corner);
+    EXPECT_EQ(leftmost, 16);
+    EXPECT_EQ(rightmost, 16 + 34);
+    EXPECT_EQ(depths.size(), 16);
+    EXPECT_EQ(depths.back(), 145);
+}
+
 TEST(SpaceBuddies, TheLastOneToFallEndsTheFightWhateverHealthIsLeft) {
     Battle game(level);
     for (o_invaders_summoned0& invader : each<o_invaders_summoned0>()) invader.hp = 0;

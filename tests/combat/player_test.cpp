@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/arena.h"
+#include "combat/chain.h"
 #include "combat/drops.h"
 #include "combat/shield.h"
 #include "core/layers.h"
@@ -44,24 +45,51 @@ TEST(Player, EachCharacterMovesPaysCapturesAndStrikesByItsOwnRules) {
 
 TEST(Player, EachCharactersShotSweepsTheStripItIsSaidTo) {
     for (int character = 0; character < character_count; ++character) {
-        SCOPED_TRACE(character);
-        Sandbox game(character);
-        player().x = 12;
-        const ShotSweep sweep = player().shot_sweep();
-        const Ref<o_player_arrow> shot = game.fire();
-        const double line = shot->x;
-        double highest = shot->bounds().top;
-        while (shot && shot->from_player) {
-            EXPECT_EQ(shot->x, line);
-            EXPECT_EQ(shot->bounds().right - shot->x, sweep.half_width);
-            highest = std::min(highest, shot->bounds().top);
-            game.run(1);
-        }
-        if (std::isfinite(sweep.top)) {
-            EXPECT_NEAR(highest, sweep.top, 1e-9);
-        } else {
-            // On to the top wall, which it meets within a step.
-            EXPECT_LT(highest, arena::bullet_space.top + 7);
+        for (const bool in_break : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "character " << character << (in_break ? " in a Break" : ""));
+            Sandbox game(character);
+            player().x = 12;
+            if (in_break) {
+                battle.chain_high = battle.chain_combo = chain_combo_max;
+                // Twice as wide, and weaving, its shots would end on the wall there.
+                player().x = 72;
+                game.boss().move_to({72, -200});
+            }
+            const ShotSweep sweep = player().shot_sweep();
+            const Ref<o_player_arrow> shot = game.fire();
+            const double line = shot->x;
+            double highest = shot->bounds().top;
+            while (shot && shot->from_player) {
+                // Obsidian's weaves about its line in a Break, which only widens what it meets.
+                if (!in_break || character != chara_obsidian) {
+                    EXPECT_EQ(shot->x, line);
+                }
+                EXPECT_NEAR(shot->bounds().right - shot->x, sweep.half_width, 1e-9);
+                highest = std::min(highest, shot->bounds().top);
+                game.run(1);
+            }
+            if (std::isfinite(sweep.top)) {
+                EXPECT_NEAR(highest, sweep.top, 1e-9);
+            } else {
+                // On to the top wall, which it meets within a step.
+                EXPECT_LT(highest, arena::bullet_space.top + 7);
+            }
+
+            // It fires from wherever it can get to, and the planet from wherever its orbit takes it.
+            double leftmost = player().x;
+            double rightmost = player().x;
+            for (const Key key : {Key::left, Key::right}) {
+                game.hold(key);
+                for (int frame = 0; frame < 300; ++frame, game.run(1)) {
+                    leftmost = std::min(leftmost, player().x);
+                    rightmost = std::max(rightmost, player().x);
+                }
+                game.release(key);
+            }
+            EXPECT_GE(leftmost, sweep.left);
+            EXPECT_LT(leftmost, sweep.left + 2.5);
+            EXPECT_LE(rightmost, sweep.right);
+            EXPECT_GT(rightmost, sweep.right - 2.5);
         }
     }
 }
