@@ -53,7 +53,7 @@ struct Frame {
 struct Run {
     std::vector<Frame> frames;
     bool crt = false;
-    bool sound = false;
+    std::string sound;
     Vec window;
     Vec gui;
 };
@@ -155,7 +155,12 @@ void hold(Buttons buttons) {
 }
 
 Run fight(const Options& options) {
-    const std::unique_ptr<Mixer> sound = open_audio_device(find_data_dir(), all_sounds);
+    Run run;
+    // Without a sound card the music is still read and mixed, as a card's own thread would mix it.
+    std::vector<float> recording;
+    std::unique_ptr<Mixer> sound = open_audio_device(find_data_dir(), all_sounds);
+    run.sound = sound ? "device" : "mixed in memory";
+    if (!sound) sound = open_audio_loopback(find_data_dir(), all_sounds, recording);
     Harness game({.seed = options.seed, .window = true, .mixer = sound.get()});
     game.boot();
     settings.crt_enabled = settings.crt_enabled_saved = options.crt;
@@ -164,7 +169,6 @@ Run fight(const Options& options) {
 
     InputPump window_events(false);
     const auto pilot = make_pilot(PilotKind::bot, options.seed);
-    Run run;
     std::vector<Frame>& frames = run.frames;
     FramePacer pacer;
     WallClock::time_point last_start = WallClock::now();
@@ -202,7 +206,6 @@ Run fight(const Options& options) {
         if (round >= round_state_boss_down || round == round_state_gameover_banner) break;
     }
     run.crt = settings.crt_enabled;
-    run.sound = sound != nullptr;
     run.window = host.display->window_size();
     run.gui = screen.gui_size;
     return run;
