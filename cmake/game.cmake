@@ -51,3 +51,7 @@ gtest_discover_tests(catchfire_tests DISCOVERY_MODE PRE_TEST)
 find_package(benchmark REQUIRED)
 add_executable(frame_benchmark tools/benchmark/frame_benchmark.cpp tests/support/battle.cpp)
 target_link_libraries(frame_benchmark PRIVATE harness benchmark::benchmark)
+
+add_executable(frame_pacing tools/pacing/main.cpp)
+target_link_libraries(frame_pacing PRIVATE harness CLI11::CLI11)
+add_dependencies(frame_pacing audio_data)

@@ -20,6 +20,8 @@ struct SpriteDraw {
     Color color;
     Color outline_color;
     bool fogged;  // a silhouette in `color`, rather than the picture multiplied by it
+
+    bool operator==(const SpriteDraw&) const = default;
 };
 
 // A filled convex figure; a triangle repeats its last corner.
@@ -27,6 +29,8 @@ struct QuadDraw {
     std::array<Vec, 4> corners;
     Color color;
     float alpha;
+
+    bool operator==(const QuadDraw&) const = default;
 };
 
 struct TextDraw {
@@ -44,6 +48,8 @@ struct SurfaceDraw {
 
 struct ClearTarget {
     Color color;
+
+    bool operator==(const ClearTarget&) const = default;
 };
 
 // From here on, the rectangle of drawing coordinates at `corner` of `size` fills the target.
@@ -53,6 +59,8 @@ struct SetTarget {
     Surface surface;
     Vec corner;
     Vec size;
+
+    bool operator==(const SetTarget&) const = default;
 };
 
 struct SetShader {
@@ -72,6 +80,8 @@ struct SetSampler {
 
 struct SetFiltering {
     bool linear;
+
+    bool operator==(const SetFiltering&) const = default;
 };
 
 using DrawCommand = std::variant<SpriteDraw, QuadDraw, TextDraw, SurfaceDraw, ClearTarget, SetTarget, SetShader,

@@ -11,16 +11,19 @@ using Seconds = std::chrono::duration<double>;
 constexpr auto period = std::chrono::round<FramePacer::Time::duration>(Seconds(1 / frames_per_second));
 constexpr auto slack = period / 2;
 constexpr std::chrono::milliseconds stall{250};
+// A sleep can overshoot by a good part of a millisecond even on an idle system, so it ends this much early and the
+// rest is waited out awake.
+constexpr std::chrono::microseconds wakeful_end{1000};
 
 }  // namespace
 
 FramePacer::FramePacer(Time start) : last(start), due(start + period) {}
 
 double FramePacer::wait() {
-    const Time ready = std::chrono::steady_clock::now();
-    if (ready >= due) return begin_frame(ready);
-    std::this_thread::sleep_until(due);
-    return wake(std::chrono::steady_clock::now());
+    using std::chrono::steady_clock;
+    if (steady_clock::now() < due - wakeful_end) std::this_thread::sleep_until(due - wakeful_end);
+    while (steady_clock::now() < due) std::this_thread::yield();
+    return wake(steady_clock::now());
 }
 
 double FramePacer::wake(Time now) {

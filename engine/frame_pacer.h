@@ -9,13 +9,15 @@ public:
 
     explicit FramePacer(Time start = std::chrono::steady_clock::now());
 
-    // Sleeps until the next frame is due, and begins it.
+    // Waits until the next frame is due, and begins it.
     double wait();
 
     Time deadline() const { return due; }
     // Returns the seconds since the last frame began. A stall, such as a suspended laptop, counts as one frame.
     double begin_frame(Time now);
-    // The same after a sleep. Waking a little late counts as on time, or a busy system would make the steps uneven.
+    // The same for a frame that begins at or after its deadline, as `wait` begins them. Up to half a period late, from
+    // a sleep that overshot or a last frame that ran a little long, it counts as on time, or a busy system would make
+    // the steps uneven. The time is not lost: the deadlines stay put, so lateness that grows beyond that is reported.
     double wake(Time now);
 
 private:

@@ -12,6 +12,8 @@ struct Surface {
     int id = 0;
     int width = 0;
     int height = 0;
+
+    bool operator==(const Surface&) const = default;
 };
 
 // A new identity, with no size yet.

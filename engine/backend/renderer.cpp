@@ -1,5 +1,7 @@
 #include "engine/backend/renderer.h"
 
+#include <algorithm>
+#include <concepts>
 #include <stdexcept>
 
 namespace {
@@ -48,6 +50,21 @@ const DrawCommand* find_gui_cover(const DrawList& list) {
     return cover;
 }
 
+// Commands that decide a picture by themselves, and no other picture, so that the same ones give the same picture.
+bool draws_alone(const DrawCommand& command) {
+    return std::holds_alternative<SpriteDraw>(command) || std::holds_alternative<QuadDraw>(command) ||
+           std::holds_alternative<ClearTarget>(command) || std::holds_alternative<SetFiltering>(command);
+}
+
+bool same(const DrawCommand& one, const DrawCommand& other) {
+    const auto equal = [&](const auto& step) {
+        using Step = std::decay_t<decltype(step)>;
+        if constexpr (std::equality_comparable<Step>) return step == std::get<Step>(other);
+        return false;
+    };
+    return one.index() == other.index() && std::visit(equal, one);
+}
+
 // How much of a text lies before its anchor.
 template <class Align>
 double share_before(Align align) {
@@ -75,16 +92,53 @@ int Renderer::render(const DrawList& list, GLuint framebuffer, Vec size) {
 
     const DrawCommand* cover = find_gui_cover(list);
     if (!cover || place_in_window(size).size != size) clear_framebuffer(color_black);
-    for (const DrawCommand& command : list.commands) {
-        const bool hidden = cover && &command < cover && target.surface.id == SetTarget::gui_layer &&
-                            std::holds_alternative<SurfaceDraw>(command);
-        if (!hidden) std::visit([this](const auto& step) { run(step); }, command);
+    const std::span<const DrawCommand> commands(list.commands);
+    for (auto first = commands.begin(); first != commands.end();) {
+        const auto next_target = [](const DrawCommand& command) { return std::holds_alternative<SetTarget>(command); };
+        const auto end = std::find_if(std::next(first), commands.end(), next_target);
+        run_for_target({first, end}, cover);
+        first = end;
     }
     batch.flush();
 
     std::erase_if(surfaces, [](const auto& entry) { return !entry.second.used; });
     for (auto& [id, kept] : surfaces) kept.used = false;
     return batch.take_draw_calls();
+}
+
+void Renderer::run_for_target(std::span<const DrawCommand> commands, const DrawCommand* cover) {
+    if (keeps_picture(commands)) return;
+    for (const DrawCommand& command : commands) {
+        const bool hidden = cover && &command < cover && target.surface.id == SetTarget::gui_layer &&
+                            std::holds_alternative<SurfaceDraw>(command);
+        if (!hidden) std::visit([this](const auto& step) { run(step); }, command);
+    }
+}
+
+// A software driver gives every target that is drawn on a pass of its own, and on a busy system the threads of each
+// pass are slow to gather. So a picture that the same commands made last time, from a clear, is kept; one that is drawn
+// on again in between is not, nor one that shows other pictures or texts, which may have changed.
+bool Renderer::keeps_picture(std::span<const DrawCommand> commands) {
+    const auto* next = std::get_if<SetTarget>(&commands.front());
+    if (!next || next->surface.id == SetTarget::gui_layer) return false;
+    KeptSurface& kept = surfaces[next->surface.id];
+    const bool alone = program == shaders.program({}) && commands.size() > 1 &&
+                       std::holds_alternative<ClearTarget>(commands[1]) &&
+                       std::ranges::all_of(commands.subspan(1), draws_alone);
+    const bool unchanged = alone && kept.canvas && kept.linear == linear &&
+                           kept.canvas->texture().size() == vec_of(next->surface.width, next->surface.height) &&
+                           std::ranges::equal(commands, kept.drawn_by, same);
+    if (!unchanged) {
+        kept.drawn_by.clear();
+        if (alone) kept.drawn_by.assign(commands.begin(), commands.end());
+        kept.linear = linear;
+        return false;
+    }
+    kept.used = true;
+    for (const DrawCommand& command : commands) {
+        if (const auto* filtering = std::get_if<SetFiltering>(&command)) run(*filtering);
+    }
+    return true;
 }
 
 void Renderer::run(const SpriteDraw& sprite) {
@@ -144,6 +198,10 @@ void Renderer::run(const SurfaceDraw& draw) {
     const Corners corners = snapped_if_upright(corners_of(to_pixels(draw.top_left), stretched(draw.size)));
     // A plain copy gains nothing from the slower filter.
     const bool copied = corners[2] - corners[0] == texture.size() && program == shaders.program({});
+    if (copied && target.surface.id != SetTarget::gui_layer) {
+        copy(canvas_of(draw.surface), corners[0]);
+        return;
+    }
     batch.add({&texture, linear && !copied, true}, corners, corners_of({}, texture.size()), {});
 }
 
@@ -189,6 +247,18 @@ void Renderer::run(const SetSampler& sampler) {
 
 void Renderer::run(const SetFiltering& filtering) {
     linear = filtering.linear;
+}
+
+// Between pictures of one kind, a software driver copies the memory, where a draw would take a pass of its own.
+void Renderer::copy(const Canvas& source, Vec to) {
+    const auto [width, height] = source.texture().size();
+    const auto x = static_cast<GLint>(to.x);
+    const auto y = static_cast<GLint>(to.y);
+    const auto w = static_cast<GLint>(width);
+    const auto h = static_cast<GLint>(height);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, source.framebuffer());
+    glBlitFramebuffer(0, 0, w, h, x, y, x + w, y + h, GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, canvas_of(target.surface).framebuffer());
 }
 
 const Canvas& Renderer::canvas_of(Surface surface) {

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/backend/quad_batch.h"
@@ -26,7 +27,15 @@ private:
     struct KeptSurface {
         std::optional<Canvas> canvas;
         bool used = false;
+        // What drew its picture, from its target on, when nothing else did: then the picture is not drawn again for
+        // the same commands. `linear` is the filtering they began with.
+        std::vector<DrawCommand> drawn_by;
+        bool linear = false;
     };
+
+    // Draws one target's commands, beginning with the target, unless the picture it has already shows them.
+    void run_for_target(std::span<const DrawCommand> commands, const DrawCommand* cover);
+    bool keeps_picture(std::span<const DrawCommand> commands);
 
     void run(const SpriteDraw& sprite);
     void run(const QuadDraw& quad);
@@ -38,6 +47,7 @@ private:
     void run(const SetUniform& uniform);
     void run(const SetSampler& sampler);
     void run(const SetFiltering& filtering);
+    void copy(const Canvas& source, Vec to);
 
     const Canvas& canvas_of(Surface surface);
     void bind_target();

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using namespace std::chrono_literals;
 
 TEST(FramePacer, OversleepingDoesNotAddUp) {
@@ -23,4 +25,19 @@ TEST(FramePacer, ASlowFrameIsReportedInFullAStallAsOneFrameAndNeitherIsMadeUpFor
         EXPECT_NEAR(pacer.begin_frame(FramePacer::Time{length}), reported, 1e-6);
         EXPECT_NEAR(pacer.begin_frame(pacer.deadline()), 1.0 / 60, 1e-6);
     }
+}
+
+// Frames that take 20 ms each begin later and later, and every one that begins over half a period late is late.
+TEST(FramePacer, LatenessWithinHalfAPeriodIsCarriedToTheFrameThatIsTrulyLate) {
+    FramePacer pacer(FramePacer::Time{});
+    double seconds = 0;
+    std::vector<double> steps;
+    for (int frame = 1; frame <= 60; ++frame) {
+        const double step = pacer.wake(FramePacer::Time{frame * 20ms});
+        seconds += step;
+        if (std::abs(step - 1.0 / 60) > 1e-6) steps.push_back(step);
+    }
+    EXPECT_NEAR(seconds, 1.2, 1.0 / 120);
+    EXPECT_EQ(steps.size(), 20);
+    for (const double step : steps) EXPECT_NEAR(step, 0.02 * 3 - 2.0 / 60, 1e-6);
 }

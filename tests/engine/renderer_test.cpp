@@ -205,6 +205,75 @@ TEST_F(Gl, TextSurvivesTheCacheFillingUpInMidFrame) {
     EXPECT_TRUE(shoot(greet).bytes == expected.bytes);
 }
 
+TEST_F(Gl, ACopiedPictureLandsWhereADrawnOneWould) {
+    const Image image = shoot([] {
+        const Surface mark{make_surface().id, 20, 10};
+        const Surface copy{make_surface().id, side, side};
+        {
+            const DrawTo target(mark);
+            draw_clear(key_color_prim);
+            draw_rectangle({0, 0}, {2, 1}, color_white);
+        }
+        {
+            const DrawTo target(copy);
+            draw_clear(key_color_dark);
+            draw_surface(mark, {5, 7}, {20, 10});
+            draw_surface(mark, {120, 124}, {20, 10});
+        }
+        draw_surface(copy, {}, whole);
+    });
+    EXPECT_EQ(image.at(4, 7), key_color_dark);
+    EXPECT_EQ(image.at(5, 7), color_white);
+    EXPECT_EQ(image.at(7, 8), color_white);
+    EXPECT_EQ(image.at(8, 8), key_color_prim);
+    EXPECT_EQ(image.at(24, 16), key_color_prim);
+    EXPECT_EQ(image.at(25, 17), key_color_dark);
+    EXPECT_EQ(count_color(image, color_white), 2 * 6);
+    EXPECT_EQ(count_color(image, key_color_prim), 20 * 10 - 6 + 8 * 4 - 6);
+}
+
+// A picture that is drawn the same way again is kept, which costs no draw call; so each step checks that no change is
+// missed.
+TEST_F(Gl, APictureIsDrawnAnewWheneverItsDrawingChanges) {
+    const Surface surface{make_surface().id, side, side};
+    struct Step {
+        Color fill;
+        double mark_at;
+        bool scribbled_on_later;
+        bool kept;
+    };
+    int calls_when_drawn = 0;
+    for (const auto& [fill, mark_at, scribbled_on_later, kept] : {Step{ground, 0, false, false},
+                                                                  {ground, 0, false, true},
+                                                                  {ground, 0, true, false},
+                                                                  {ground, 0, false, false},
+                                                                  {ground, 50, false, false},
+                                                                  {key_color_dark, 50, false, false},
+                                                                  {key_color_dark, 50, false, true}}) {
+        const Image image = shoot([&] {
+            {
+                const DrawTo target(surface);
+                draw_clear(fill);
+                draw_rectangle({mark_at, 0}, {mark_at + 9, 9}, color_white);
+            }
+            if (scribbled_on_later) {
+                const DrawTo again(surface);
+                draw_rectangle({100, 100}, {109, 109}, key_color_prim);
+            }
+            draw_surface(surface, {}, whole);
+        });
+        EXPECT_EQ(image.at(static_cast<int>(mark_at), 0), color_white);
+        EXPECT_EQ(count_color(image, color_white), 100);
+        EXPECT_EQ(count_color(image, key_color_prim), scribbled_on_later ? 100 : 0);
+        EXPECT_EQ(image.at(64, 64), fill);
+        if (kept) {
+            EXPECT_LT(display->draw_calls(), calls_when_drawn);
+        } else if (!scribbled_on_later) {
+            calls_when_drawn = display->draw_calls();
+        }
+    }
+}
+
 TEST_F(Gl, TheCrtFilterKeepsTheColoursAndFollowsTheWindow) {
     ASSERT_TRUE(all_crt_shaders_compiled());
     // An earlier game on a phone would have left the screen flat.

@@ -14,6 +14,7 @@ std::vector<std::string> log_lines;
 std::unique_ptr<Display> make_display(const HarnessOptions& options) {
     const bool mobile = options.os == os_kind_android || options.os == os_kind_ios;
     const Vec size = options.display_size != Vec{} ? options.display_size : mobile ? Vec{540, 960} : Vec{1920, 1080};
+    if (options.window) return open_window(find_data_dir(), "Catchfire");
     if (options.render) return open_offscreen(find_data_dir(), size);
     return std::make_unique<HeadlessDisplay>(size);
 }

@@ -29,6 +29,7 @@ struct HarnessOptions {
     double frame_length = 1 / frames_per_second;  // seconds
     double jitter = 0;                            // each frame is longer or shorter by up to this fraction
     bool render = false;                          // through real GL, off screen; needed for pictures
+    bool window = false;                          // through real GL in a window of the desktop, as the game draws
     Mixer* mixer = nullptr;                       // null: a silent one
 };
 
@@ -66,7 +67,9 @@ public:
     // Runs one frame with the finger down.
     void tap(Vec at, int finger = 0);
 
-    // Of the last frame. Both need `render`.
+    // Shows the last frame, as the game does after each one.
+    void present() { display->present(); }
+    // Of the last frame. Both need `render` or `window`.
     bool screenshot(const std::string& path) { return display->save_screenshot(path); }
     Image capture();
 
