@@ -243,20 +243,21 @@ TEST_F(Gl, APictureIsDrawnAnewWheneverItsDrawingChanges) {
         bool kept;
     };
     int calls_when_drawn = 0;
-    for (const auto& [fill, mark_at, scribbled_on_later, kept] : {Step{ground, 0, false, false},
-                                                                  {ground, 0, false, true},
-                                                                  {ground, 0, true, false},
-                                                                  {ground, 0, false, false},
-                                                                  {ground, 50, false, false},
-                                                                  {key_color_dark, 50, false, false},
-                                                                  {key_color_dark, 50, false, true}}) {
+    for (const Step& step : {Step{ground, 0, false, false},
+                             {ground, 0, false, true},
+                             {ground, 0, true, false},
+                             {ground, 0, false, false},
+                             {ground, 50, false, false},
+                             {key_color_dark, 50, false, false},
+                             {key_color_dark, 50, false, true}}) {
+        const auto& [fill, mark_at, scribbled_on_later, kept] = step;
         const Image image = shoot([&] {
             {
                 const DrawTo target(surface);
-                draw_clear(fill);
-                draw_rectangle({mark_at, 0}, {mark_at + 9, 9}, color_white);
+                draw_clear(step.fill);
+                draw_rectangle({step.mark_at, 0}, {step.mark_at + 9, 9}, color_white);
             }
-            if (scribbled_on_later) {
+            if (step.scribbled_on_later) {
                 const DrawTo again(surface);
                 draw_rectangle({100, 100}, {109, 109}, key_color_prim);
             }

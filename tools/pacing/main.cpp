@@ -86,6 +86,7 @@ nlohmann::ordered_json spread(std::vector<double> values) {
 template <class Field>
 std::vector<double> column(const std::vector<Frame>& frames, Field field) {
     std::vector<double> values;
+    values.reserve(frames.size());
     for (const Frame& frame : frames) values.push_back(frame.*field);
     return values;
 }
