@@ -58,10 +58,16 @@ void Bot::plan() {
     if (at_least(since_aim, aim_interval)) {
         aim = best_aim(field);
         ambition = std::max(aim.value, ambition * std::exp2(-since_aim / memory));
+        opening = find_opening(field);
         since_aim = 0;
     }
 
     route.survey(field);
+    if (opening) {
+        route.lean_towards(opening->x, 3);
+        planned = {steer(), battle.can_afford_shot() && opening_now(field, *opening)};
+        return;
+    }
     route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? 3 : 0.3);
     planned = {steer(), wants_to_fire()};
 }

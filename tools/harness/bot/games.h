@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "tools/harness/bot/field.h"
 #include "tools/harness/pilot.h"
 
 // The rules of the mini-games, which are not won by dodging and gathering.
@@ -15,3 +16,13 @@ Buttons play_tennis(const TennisBall* ball, double side_step);
 std::optional<Buttons> play_mini_game();
 // Whether to hold fire meanwhile.
 bool saving_power();
+
+// A place to shoot from that a level's rules make worth more than the usual aim.
+struct Opening {
+    double x = 0;
+    bool breaking = false;  // a shot from there only opens the way for a later one
+};
+// Nothing, where the usual aim serves.
+std::optional<Opening> find_opening(const Field& field);
+// Whether a shot fired from where the player stands would now make use of the opening.
+bool opening_now(const Field& field, const Opening& opening);
