@@ -18,10 +18,9 @@
 namespace {
 
 // The last level's duel. A gap is how far his shot still is above the player.
-constexpr int winning_stake = 13;  // captures
-constexpr double turning_gap = 62;
-constexpr double answering_gap = 45;
-constexpr double last_gap = 22;
+constexpr int first_stake = 9;  // captures, at which it cashes in on its last shot
+constexpr double answering_gap = 25;
+constexpr double errand_margin = 30;  // frames to spare on the way back from fetching power
 
 int towards(double x) {
     const double gap = x - resting_x();
@@ -36,26 +35,65 @@ bool fences() {
     return progress.chara_id == chara_king && !battle.can_afford_shot();
 }
 
-// Lures him to one side and catches his shot from the other, so that his answer misses.
-Buttons cash_in(const Instance& stake, double gap) {
-    const double side = stake.x < level_width / 2 ? 1 : -1;
-    if (gap > turning_gap) return {towards(stake.x + 40 * side)};
-    const double offset = (stake.x - player().x) * side;
-    return {towards(stake.x - 10 * side), offset > 9 || (gap < last_gap && offset > -12)};
+// Catches his shot from one side of it while he stands on the other, so that his answer falls beside the catch and the
+// catch strikes him. It lures him over first, while there is time to come back. The place to be, and whether to shoot.
+struct Move {
+    double x = 0;
+    bool fire = false;
+};
+
+Move cash_in(const Instance& stake, double frames_left) {
+    constexpr double catching_offset = 9;
+    constexpr double lure_offset = 32;
+    constexpr double apart = 13;  // between him and the catch, or his answer takes it
+
+    const double boss_x = battle.boss_obj->x;
+    double side = sign(boss_x - stake.x);
+    if (std::abs(boss_x - stake.x) < 1) side = stake.x < level_width / 2 ? 1 : -1;
+    const double post = stake.x - catching_offset * side;
+    const double lure = stake.x + lure_offset * side;
+    const bool lured = (boss_x - stake.x) * side >= apart - catching_offset;
+    const double round_trip = (std::abs(lure - player().x) + lure_offset + catching_offset) / walking_speed();
+    if (!lured && round_trip < frames_left) return {lure};
+
+    const bool catching = std::abs(player().x - stake.x) < catching_offset + 1;
+    const bool clear_of_him = std::abs(boss_x - player().x) >= apart;
+    return {post, catching && (clear_of_him || frames_left < 6)};
 }
 
-// The newer shot takes the older, so each answer adds to the stake. A rally is worth opening only with a full gauge.
+// What a shot that catches his shot would deal.
+double stake_damage(int captures) {
+    double damage = 1;
+    for (int i = 0; i < captures; ++i) damage += std::clamp(round_even(damage / 5), 2.0, 1023.0);
+    return damage * (battle.in_break() ? battle.chain_combo_damage_rate : 1);
+}
+
+// The newer shot takes the older, so each answer adds to the stake, and the damage grows with it faster and faster. It
+// raises the stake until a catch would end the fight, or it has one shot left; while his shot is on its way down it
+// fetches power, if there is time. A rally is worth opening only with more than one shot.
 std::optional<Buttons> play_duel() {
-    if (!battle.can_afford_shot()) return {};
+    const int shots = static_cast<int>(std::floor(battle.forcus_point / battle.shot_cost + 1e-9));
+    if (shots == 0) return {};
     const o_player_arrow* own = first<o_player_arrow>();
+
+    const o_darkalex_projectile0* stake = nullptr;
     for (const o_darkalex_projectile0& shot : each<o_darkalex_projectile0>()) {
-        const double gap = player().y - shot.y;
-        if (gap < 12 || (shot.num == 1 && battle.power_fill() < 1)) continue;
-        if (shot.num >= winning_stake) return cash_in(shot, gap);
-        return Buttons{towards(shot.x), !own && gap < answering_gap && std::abs(shot.x - player().x) < 8};
+        if (player().y - shot.y >= 12 && (!stake || shot.y > stake->y)) stake = &shot;
     }
-    if (own && own->num >= winning_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
-    if (own || battle.power_fill() < 1) return {};
+    if (stake && (stake->num > 1 || shots > 1)) {
+        const double gap = player().y - stake->y;
+        // Until it comes down to where it is caught.
+        const double frames_left = (gap - 15) / stake->move_speed;
+        const bool decisive = stake_damage(stake->num) >= battle.boss_hp;
+        Move move{stake->x, !own && gap < answering_gap && std::abs(stake->x - player().x) < 8};
+        if (decisive || (shots == 1 && stake->num >= first_stake)) move = cash_in(*stake, frames_left);
+
+        const double walk = std::abs(move.x - player().x) / walking_speed();
+        if (shots < 3 && frames_left > walk + errand_margin) return {};
+        return Buttons{towards(move.x), move.fire};
+    }
+    if (own && own->num >= first_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
+    if (own || shots < 2) return {};
     return Buttons{towards(battle.boss_obj->x)};
 }
 
