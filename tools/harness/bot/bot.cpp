@@ -65,7 +65,9 @@ void Bot::plan() {
     route.survey(field);
     if (opening) {
         route.lean_towards(opening->x, 3);
-        planned = {steer(), battle.can_afford_shot() && opening_now(field, *opening)};
+        const double gap = opening->x - resting_x();
+        const int move = opening->direct && !route.in_danger() ? (std::abs(gap) > 1 ? sign(gap) : 0) : steer();
+        planned = {move, battle.can_afford_shot() && opening_now(field, *opening)};
         return;
     }
     route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? 3 : 0.3);

@@ -4,8 +4,10 @@
 #include "bosses/alchemist/flasks.h"
 #include "bosses/darkalex/darkalex.h"
 #include "bosses/darkalex/shots.h"
+#include "bosses/hazel/bullets.h"
 #include "bosses/tennis/tennis.h"
 #include "bosses/ufocat/ufocat.h"
+#include "combat/arena.h"
 #include "combat/drops.h"
 #include "combat/player.h"
 #include "combat/shield.h"
@@ -271,14 +273,62 @@ std::optional<Buttons> play_mini_game() {
     return first<o_darkalex>() ? play_duel() : std::nullopt;
 }
 
+// Of the shot itself.
+constexpr double strike_reach = 10;
+
+// The sky strikes that lie in the floor, each worth seven captures.
+std::vector<const o_hazel_projectile1*> lying_strikes() {
+    std::vector<const o_hazel_projectile1*> strikes;
+    for (const o_hazel_projectile1& strike : each<o_hazel_projectile1>()) {
+        if (strike.is_hostile() && strike.y > arena::floor_y - 2) strikes.push_back(&strike);
+    }
+    return strikes;
+}
+
+// A shot that catches one of them from beside it gains a rider as tall as they are, which gathers the rest. It walks
+// straight there, without crossing them, to stand just clear of them.
+std::optional<Opening> beside_strikes() {
+    constexpr double clear = 7.5;  // of each strike, or it hurts
+    constexpr double rider_reach = 17;
+
+    const auto strikes = lying_strikes();
+    if (strikes.empty()) return {};
+    std::optional<double> best;
+    double best_worth = 0;
+    for (double x = 8; x <= level_width - 8; x += 0.5) {
+        double worth = 0;
+        bool safe = true;
+        bool caught = false;
+        for (const o_hazel_projectile1* strike : strikes) {
+            const double gap = std::abs(strike->x - x);
+            safe &= gap >= clear && (strike->x - x) * (strike->x - player().x) > 0;
+            caught |= gap < strike_reach;
+            if (gap < rider_reach) ++worth;
+        }
+        worth -= std::abs(x - player().x) / 100;
+        if (safe && caught && (!best || worth > best_worth)) {
+            best = x;
+            best_worth = worth;
+        }
+    }
+    if (!best) return {};
+    return Opening{.x = *best, .direct = true};
+}
+
 std::optional<Opening> find_opening(const Field& field) {
     if (!battle.can_afford_shot() || walking_speed() == 0) return {};
     if (const o_ufocat* cat = stunnable_cat()) return find_gap(*cat, field);
-    return {};
+    return beside_strikes();
 }
 
 bool opening_now(const Field& field, const Opening& opening) {
     if (first<o_player_arrow>()) return false;
+    if (const auto strikes = lying_strikes(); !strikes.empty()) {
+        const auto within_reach = [](const o_hazel_projectile1* strike) {
+            return std::abs(strike->x - player().x) < strike_reach;
+        };
+        return std::abs(player().x - opening.x) < 2 && std::ranges::any_of(strikes, within_reach);
+    }
     if (const o_ufocat* cat = stunnable_cat()) {
         const Rings::Meets met = Rings(*cat, field).first_met(player().x, 0);
         return met == Rings::Meets::saucer || (opening.breaking && met == Rings::Meets::piece);

@@ -21,6 +21,7 @@ bool saving_power();
 struct Opening {
     double x = 0;
     bool breaking = false;  // a shot from there only opens the way for a later one
+    bool direct = false;    // the way there is clear
 };
 // Nothing, where the usual aim serves.
 std::optional<Opening> find_opening(const Field& field);
