@@ -216,13 +216,16 @@ bool barrage_has_arrived(const o_ufocat& cat) {
 }
 
 // A shot clears its own lane through the barrage, and nothing else in this fight makes a long chain. It waits to be
-// under the cat, unless a bone is about to land on it. A second shot follows the first once that one is nearly there,
-// if there is power for both.
+// under the cat, unless a bone is about to land on it, which is worth a spare shot, or any shot while it keeps away
+// from a shield drop. A second shot follows the first once that one is nearly there, if there is power for both.
 std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
     if (cat.state != ufocat_state_barrage || !battle.can_afford_shot()) return {};
-    // Shields would swallow the shots, so it lets their drops bounce away.
+    // Shields would swallow the shots, so it steps away from their drops while they bounce.
+    double post = cat.x;
     for (const o_drop_shield& drop : each<o_drop_shield>()) {
-        if (drop.y > 145 && std::abs(drop.x - player().x) < 26) return {};
+        if (drop.y > 145 && std::abs(drop.x - player().x) < 26) {
+            post = std::clamp(player().x + (drop.x < player().x ? 30 : -30), 12.0, level_width - 12);
+        }
     }
 
     const bool under_cat = std::abs(cat.x - player().x) < 12;
@@ -237,12 +240,13 @@ std::optional<Buttons> meet_barrage(const o_ufocat& cat) {
         on_its_way |= bound_for_cat && (own.y > cat.y + 40 || battle.forcus_point < 2 * battle.shot_cost);
     }
     const bool spare = battle.forcus_point >= 2 * battle.shot_cost;
-    bool clear = barrage_has_arrived(cat) && (under_cat || (threatened && spare)) && !on_its_way;
+    const bool dodging = post != cat.x;
+    bool clear = barrage_has_arrived(cat) && (under_cat || (threatened && (spare || dodging))) && !on_its_way;
     for (const o_player_shield1& shield : each<o_player_shield1>()) {
         const Vec passing = along(shield.circular_dir + 8, shield.circular_length);
         if (passing.y < 0 && std::abs(passing.x) < 16) clear = false;
     }
-    return Buttons{towards(cat.x), clear};
+    return Buttons{towards(post), clear};
 }
 
 // Only his own bombs hurt him much, so it waits under each one and catches it as soon as it falls.
