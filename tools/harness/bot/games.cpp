@@ -72,7 +72,7 @@ double stake_damage(int captures) {
 
 // The newer shot takes the older, so each answer adds to the stake, and the damage grows with it faster and faster. It
 // raises the stake until a catch would end the fight, or it has one shot left; while his shot is on its way down it
-// fetches power, if there is time. A rally is worth opening only with more than one shot.
+// fetches power, if there is time. A rally is worth opening only with a full gauge.
 std::optional<Buttons> play_duel() {
     const int shots = static_cast<int>(std::floor(battle.forcus_point / battle.shot_cost + 1e-9));
     if (shots == 0) return {};
@@ -82,7 +82,7 @@ std::optional<Buttons> play_duel() {
     for (const o_darkalex_projectile0& shot : each<o_darkalex_projectile0>()) {
         if (player().y - shot.y >= 12 && (!stake || shot.y > stake->y)) stake = &shot;
     }
-    if (stake && (stake->num > 1 || shots > 1)) {
+    if (stake && (stake->num > 1 || shots > 2)) {
         const double gap = player().y - stake->y;
         // Until it comes down to where it is caught.
         const double frames_left = (gap - 15) / stake->move_speed;
@@ -95,7 +95,7 @@ std::optional<Buttons> play_duel() {
         return Buttons{towards(move.x), move.fire};
     }
     if (own && own->num >= first_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
-    if (own || shots < 2) return {};
+    if (own || shots < 3) return {};
     return Buttons{towards(battle.boss_obj->x)};
 }
 
