@@ -37,13 +37,14 @@ bool fences() {
     return progress.chara_id == chara_king && !battle.can_afford_shot();
 }
 
-// Catches his shot from one side of it while he stands on the other, so that his answer falls beside the catch and the
-// catch strikes him. It lures him over first, while there is time to come back. The place to be, and whether to shoot.
+// The place to be, and whether to shoot.
 struct Move {
     double x = 0;
     bool fire = false;
 };
 
+// Catches his shot from one side of it while he stands on the other, so that his answer falls beside the catch and the
+// catch strikes him. It lures him over first, while there is time to come back.
 Move cash_in(const Instance& stake, double frames_left) {
     constexpr double catching_offset = 9;
     constexpr double lure_offset = 32;
@@ -71,8 +72,8 @@ double stake_damage(int captures) {
 }
 
 // The newer shot takes the older, so each answer adds to the stake, and the damage grows with it faster and faster. It
-// raises the stake until a catch would end the fight, or it has one shot left; while his shot is on its way down it
-// fetches power, if there is time. A rally is worth opening only with a full gauge.
+// raises the stake until a catch would end the fight, or until it is down to its last shot with a fair stake; while his
+// shot is on its way down it fetches power, if there is time. A rally is worth opening only with a full gauge.
 std::optional<Buttons> play_duel() {
     const int shots = static_cast<int>(std::floor(battle.forcus_point / battle.shot_cost + 1e-9));
     if (shots == 0) return {};
@@ -82,7 +83,8 @@ std::optional<Buttons> play_duel() {
     for (const o_darkalex_projectile0& shot : each<o_darkalex_projectile0>()) {
         if (player().y - shot.y >= 12 && (!stake || shot.y > stake->y)) stake = &shot;
     }
-    if (stake && (stake->num > 1 || shots > 2)) {
+    const bool full = battle.power_fill() >= 1;
+    if (stake && (stake->num > 1 || full)) {
         const double gap = player().y - stake->y;
         // Until it comes down to where it is caught.
         const double frames_left = (gap - 15) / stake->move_speed;
@@ -91,11 +93,11 @@ std::optional<Buttons> play_duel() {
         if (decisive || (shots == 1 && stake->num >= first_stake)) move = cash_in(*stake, frames_left);
 
         const double walk = std::abs(move.x - player().x) / walking_speed();
-        if (shots < 3 && frames_left > walk + errand_margin) return {};
+        if (!full && frames_left > walk + errand_margin) return {};
         return Buttons{towards(move.x), move.fire};
     }
     if (own && own->num >= first_stake - 1) return Buttons{towards(own->x + (own->x < level_width / 2 ? 32 : -32))};
-    if (own || shots < 3) return {};
+    if (own || !full) return {};
     return Buttons{towards(battle.boss_obj->x)};
 }
 
