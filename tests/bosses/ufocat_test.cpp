@@ -7,6 +7,7 @@
 #include "combat/drops.h"
 #include "combat/pools.h"
 #include "tests/support/battle.h"
+#include "tools/harness/bot/games.h"
 
 namespace {
 
@@ -41,6 +42,47 @@ TEST_F(AstroCat, EachStunBringsDenserRingsAndTheNextAttack) {
         EXPECT_EQ(cat.x, stopped_at);
         ASSERT_TRUE(game.reach_state(ufocat_state_reshield));
     }
+}
+
+// The bot foresees the turning rings. Where it sees a gap, a plain shot must stun the cat; where it sees a piece, the
+// shot must break that piece and no more.
+TEST_F(AstroCat, TheBotsForesightOfTheRingsHoldsForTheDensestSet) {
+    for (const int attack : {ufocat_state_tee_volleys, ufocat_state_column_shots}) {
+        ASSERT_TRUE(game.reach_state(attack, 1200));
+        game.strike(cat, 1);
+    }
+    ASSERT_TRUE(game.reach_state(ufocat_state_ready, 1200));
+    ASSERT_EQ(cat.shield_num, 8 + 11);
+
+    // Nothing else is in the way: no bullets, and none of the player's own shields, which would swallow the shot.
+    const auto shoot_where_the_bot_sees = [&](bool a_gap) {
+        for (int frame = 0; frame < 600; ++frame) {
+            clear_enemy_bullets();
+            for (o_drop_shield& drop : each<o_drop_shield>()) drop.destroy();
+            for (o_player_shield1& shield : each<o_player_shield1>()) shield.destroy();
+            Field field;
+            field.look(1);
+            for (double x = 20; x <= level_width - 20; x += 2) {
+                player().x = x;
+                const bool saucer = opening_now(field, {.x = x});
+                const bool piece = !saucer && opening_now(field, {.x = x, .breaking = true});
+                if (a_gap ? saucer : piece) {
+                    game.fire();
+                    return game.survive_until([] { return !first<o_player_arrow>(); }, 120);
+                }
+            }
+            game.survive(1);
+        }
+        return false;
+    };
+
+    ASSERT_TRUE(shoot_where_the_bot_sees(false));
+    game.survive(2);  // a broken piece goes in its next step
+    EXPECT_EQ(cat.shield_num, 8 + 11 - 1);
+    EXPECT_LT(cat.state, ufocat_state_stunned);
+
+    ASSERT_TRUE(shoot_where_the_bot_sees(true));
+    EXPECT_EQ(cat.state, ufocat_state_stunned);
 }
 
 TEST(AstroCatIntro, AHitInTheIntroDropsElevenShieldsAndSkipsNoPhase) {

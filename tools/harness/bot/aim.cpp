@@ -9,15 +9,6 @@ namespace {
 
 using Role = Thing::Role;
 
-// A character's shot, taken as one that hangs for a while and then flies evenly.
-struct Flight {
-    double speed = 3;
-    double wait = 0;
-    double range = 200;
-    double damage = 1;
-    double radius = 7;
-};
-
 constexpr Flight missile{.speed = 5, .wait = 24};
 constexpr std::array<Flight, character_count> flights{{{},
                                                        {.speed = 2.6, .range = 108},
@@ -40,19 +31,29 @@ double riders_reach(int captures) {
 
 }  // namespace
 
+Flight own_flight() {
+    Flight flight = flights[progress.chara_id];
+    if (battle.in_break()) flight.radius *= 2;
+    return flight;
+}
+
+double muzzle_y() {
+    return player().y - muzzle_height;
+}
+
 double shot_value(const Field& field, double x, double delay) {
-    const Flight& flight = flights[progress.chara_id];
-    const double radius = flight.radius * (battle.in_break() ? 2 : 1);
+    const Flight flight = own_flight();
+    const double radius = flight.radius;
     // The king's shot is no larger in a Break, which his full gauge always is. Only what a shot must strike squarely is
     // judged by its true size; elsewhere the generous guess serves the bot better.
-    const double true_radius = progress.chara_id == chara_king ? flight.radius : radius;
+    const double true_radius = progress.chara_id == chara_king ? flights[progress.chara_id].radius : radius;
     const double lift_off = delay + flight.wait;
     double damage = flight.damage;
     int captures = 0;
 
     for (const Thing& thing : field.things) {
         if (thing.role == Role::hazard || thing.role > Role::wall) continue;
-        const double gap = player().y - muzzle_height - thing.centre.y - thing.velocity.y * lift_off;
+        const double gap = muzzle_y() - thing.centre.y - thing.velocity.y * lift_off;
         const double closing = flight.speed + thing.velocity.y;
         if (gap < -thing.half.y || closing < 0.2) continue;
         const double frames = std::max(0.0, gap - thing.half.y) / closing;

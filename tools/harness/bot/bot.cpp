@@ -70,10 +70,18 @@ void Bot::plan() {
         aim = best_aim(field);
         if (progress.chara_id == chara_earth) plan_sally();
         ambition = std::max(aim.value, ambition * std::exp2(-since_aim / memory));
+        opening = find_opening(field);
         since_aim = 0;
     }
 
     route.survey(field);
+    if (opening) {
+        route.lean_towards(opening->x, 3);
+        const double gap = opening->x - resting_x();
+        const int move = opening->direct && !route.in_danger() ? (std::abs(gap) > 1 ? sign(gap) : 0) : steer();
+        planned = {move, battle.can_afford_shot() && opening_now(field, *opening)};
+        return;
+    }
     route.lean_towards(battle.can_afford_shot() ? aim.x : level_width / 2, battle.can_afford_shot() ? 3 : 0.3);
     planned = {steer(), wants_to_fire()};
 }

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "tools/harness/bot/aim.h"
+#include "tools/harness/bot/games.h"
 #include "tools/harness/bot/planet.h"
 #include "tools/harness/bot/route.h"
 #include "tools/harness/pilot.h"
@@ -22,6 +25,7 @@ private:
     Field field;
     Route route;
     Aim aim;
+    std::optional<Opening> opening;
     double ambition = 0;  // the best shot seen of late
     Buttons planned;
     Buttons held;

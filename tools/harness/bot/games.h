@@ -19,3 +19,14 @@ std::optional<Buttons> play_mini_game(const Field& field);
 std::optional<double> barrage_worth(double x, double delay);
 // Whether to hold fire meanwhile.
 bool saving_power();
+
+// A place to shoot from that a level's rules make worth more than the usual aim.
+struct Opening {
+    double x = 0;
+    bool breaking = false;  // a shot from there only opens the way for a later one
+    bool direct = false;    // the way there is clear
+};
+// Nothing, where the usual aim serves.
+std::optional<Opening> find_opening(const Field& field);
+// Whether a shot fired from where the player stands would now make use of the opening.
+bool opening_now(const Field& field, const Opening& opening);
