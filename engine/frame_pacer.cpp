@@ -21,9 +21,15 @@ FramePacer::FramePacer(Time start) : last(start), due(start + period) {}
 
 double FramePacer::wait() {
     using std::chrono::steady_clock;
-    if (steady_clock::now() < due - wakeful_end) std::this_thread::sleep_until(due - wakeful_end);
+    const Time ready = steady_clock::now();
+    if (ready < due - wakeful_end) std::this_thread::sleep_until(due - wakeful_end);
     while (steady_clock::now() < due) std::this_thread::yield();
-    return wake(steady_clock::now());
+    return begin_after(ready, steady_clock::now());
+}
+
+double FramePacer::begin_after(Time ready, Time now) {
+    // A frame that ran past its deadline took that long: it is late, however little.
+    return ready >= due ? begin_frame(ready) : wake(now);
 }
 
 double FramePacer::wake(Time now) {

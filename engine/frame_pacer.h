@@ -15,10 +15,13 @@ public:
     Time deadline() const { return due; }
     // Returns the seconds since the last frame began. A stall, such as a suspended laptop, counts as one frame.
     double begin_frame(Time now);
-    // The same for a frame that begins at or after its deadline, as `wait` begins them. Up to half a period late, from
-    // a sleep that overshot or a last frame that ran a little long, it counts as on time, or a busy system would make
-    // the steps uneven. The time is not lost: the deadlines stay put, so lateness that grows beyond that is reported.
+    // The same after a wait. Waking up to half a period late, from a sleep that overshot, counts as on time, or a busy
+    // system would make the steps uneven. The time is not lost: the deadlines stay put, so lateness that grows beyond
+    // that is reported.
     double wake(Time now);
+    // Begins the frame that was ready to wait at `ready` and waited until `now`. One that was ready only after its
+    // deadline, because the last frame ran long, did not wait, and is reported as late as it is.
+    double begin_after(Time ready, Time now);
 
 private:
     Time last;

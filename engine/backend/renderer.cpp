@@ -129,6 +129,11 @@ bool Renderer::keeps_picture(std::span<const DrawCommand> commands) {
                            kept.canvas->texture().size() == vec_of(next->surface.width, next->surface.height) &&
                            std::ranges::equal(commands, kept.drawn_by, same);
     if (!unchanged) {
+        if (alone) {
+            // Made now, if it must be, rather than by the target, so that making it doesn't forget these commands.
+            batch.flush();
+            canvas_of(next->surface);
+        }
         kept.drawn_by.clear();
         if (alone) kept.drawn_by.assign(commands.begin(), commands.end());
         kept.linear = linear;
@@ -265,7 +270,11 @@ const Canvas& Renderer::canvas_of(Surface surface) {
     const int width = std::max(surface.width, 1);
     const int height = std::max(surface.height, 1);
     KeptSurface& kept = surfaces[surface.id];
-    if (!kept.canvas || kept.canvas->texture().size() != vec_of(width, height)) kept.canvas.emplace(width, height);
+    if (!kept.canvas || kept.canvas->texture().size() != vec_of(width, height)) {
+        // A new texture holds no picture, whatever drew the last one.
+        kept.canvas.emplace(width, height);
+        kept.drawn_by.clear();
+    }
     kept.used = true;
     return *kept.canvas;
 }

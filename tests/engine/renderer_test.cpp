@@ -275,6 +275,27 @@ TEST_F(Gl, APictureIsDrawnAnewWheneverItsDrawingChanges) {
     }
 }
 
+// Showing a surface at another size, as a stale handle of it would, makes its texture anew, blank; so the next frame
+// must draw its picture again even if it is drawn the same way.
+TEST_F(Gl, APictureIsDrawnAgainOnceItsTextureWasMadeAnew) {
+    const Surface surface{make_surface().id, side, side};
+    const Surface smaller{surface.id, side / 2, side / 2};
+    for (const bool shown_smaller : {false, false, true, false}) {
+        const Image image = shoot([&] {
+            {
+                const DrawTo target(surface);
+                draw_clear(key_color_dark);
+                draw_rectangle({0, 0}, {9, 9}, color_white);
+            }
+            if (shown_smaller) draw_surface(smaller, {}, whole);
+            draw_surface(surface, {}, whole);
+        });
+        if (shown_smaller) continue;
+        EXPECT_EQ(count_color(image, color_white), 100);
+        EXPECT_EQ(image.at(64, 64), key_color_dark);
+    }
+}
+
 TEST_F(Gl, TheCrtFilterKeepsTheColoursAndFollowsTheWindow) {
     ASSERT_TRUE(all_crt_shaders_compiled());
     // An earlier game on a phone would have left the screen flat.
