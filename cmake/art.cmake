@@ -51,3 +51,12 @@ target_link_libraries(art_tests PRIVATE art art_sheets colour_vision nlohmann_js
 target_compile_definitions(art_tests PRIVATE FONT_FOLDER="${DATA_DIR}/fonts")
 target_compile_options(art_tests PRIVATE -O0)
 gtest_discover_tests(art_tests DISCOVERY_MODE PRE_TEST)
+
+# Every hostile bullet must stay apart from its friend look in every palette, also for colour-blind players. The
+# prototype objects never appear in the game.
+set(contrast_sheets ${art_sheet_files})
+list(FILTER contrast_sheets EXCLUDE REGEX "/prototype\\.sheet$")
+file(GLOB_RECURSE contrast_code CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bosses/*.cpp ${PROJECT_SOURCE_DIR}/combat/*.cpp)
+list(FILTER contrast_code EXCLUDE REGEX "/prototype/")
+list(TRANSFORM contrast_code PREPEND "--source=")
+add_test(NAME Art.HostileAndFriendLooksApartInEveryPalette COMMAND bullet_contrast ${contrast_sheets} ${contrast_code})

@@ -2,7 +2,8 @@
 # side_by_side.sh LEVEL FRAME OUTPUT.png PALETTE...: the same moment of a bot's fight (seed 1) in each palette, in one
 # row, left to right. Palettes are given by name ("rust", "gb-vivid"); "own" is the level's own. VISION=deuteranopia
 # or protanopia shows the row as a player with that deficiency sees it. CROP="LEFT TOP WIDTH HEIGHT" keeps that part of
-# each window picture. PLAYTEST and SHOT_STRIP name other builds.
+# each window picture, and SHRINK=3 keeps one pixel of three (one a game pixel at the usual scale). PLAYTEST and
+# SHOT_STRIP name other builds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -28,4 +29,4 @@ for name in "$@"; do
     pictures+=("$folder/$index/$(printf '%06d' "$frame").png")
 done
 # shellcheck disable=SC2086 # CROP is four numbers
-"${SHOT_STRIP:-build/shot_strip}" --vision "${VISION:-normal}" ${CROP:+--crop $CROP} -o "$output" "${pictures[@]}"
+"${SHOT_STRIP:-build/shot_strip}" --vision "${VISION:-normal}" ${CROP:+--crop $CROP} --shrink "${SHRINK:-1}" -o "$output" "${pictures[@]}"

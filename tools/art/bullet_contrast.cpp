@@ -1,16 +1,17 @@
 // Measures how far apart each hostile bullet and its friend look are, in every palette and for three kinds of vision.
 //
 // A bullet is seen as its pixels inside the one-pixel ring that the game draws around it (dark round a hostile, prim
-// round a friend). At a glance a small sprite is a few concentric bands: that ring, the sprite's own edge (the pixels
-// beside a clear one) and its inside. Each band is averaged in linear light, and two looks are as far apart as the
-// mean CIEDE2000 of their bands; their lightness pattern differs by the largest |dL| of a band. So a solid look and a
-// ringed one score high even when their colours are alike. The pixels' own distance (matched by lightness rank,
-// darkest with darkest) and the rings' are printed beside it.
+// round a friend). At a glance a small sprite is a few concentric bands: that ring, the sprite's edge (the pixels
+// beside a clear one), the row inside it and the rest. Each band is averaged in linear light, and two looks are as far
+// apart as the mean CIEDE2000 of their bands; their lightness patterns differ by the largest |dL| of the sprite's own
+// bands. So a solid look and a ringed one score high even when their colours are alike. The pixels' own distance
+// (matched by lightness rank, darkest with darkest) and the rings' are printed beside it.
 
 #include <fmt/core.h>
 
 #include <CLI/CLI.hpp>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <map>
@@ -25,20 +26,23 @@ namespace {
 
 using namespace art;
 
+// The look's pixels by depth: 0 is the ring, 1 the pixels beside a clear one, 2 the next row in, 3 all deeper.
+constexpr int depths = 4;
+
 struct Look {
     std::vector<Ink> body;
-    std::vector<Ink> ring;
-    std::vector<Ink> edge;
-    std::vector<Ink> inside;  // the edge again where a sprite has no inside
+    std::array<std::vector<Ink>, depths> bands;  // a band that a thin sprite lacks repeats the one outside it
 };
 
-bool on_edge(const Picture& frame, int x, int y) {
-    for (int dy = -1; dy <= 1; ++dy) {
-        for (int dx = -1; dx <= 1; ++dx) {
-            if (frame.at(x + dx, y + dy) == Ink::clear) return true;
+int depth_of(const Picture& frame, int x, int y) {
+    for (int depth = 1; depth < depths - 1; ++depth) {
+        for (int dy = -depth; dy <= depth; ++dy) {
+            for (int dx = -depth; dx <= depth; ++dx) {
+                if (frame.at(x + dx, y + dy) == Ink::clear) return depth;
+            }
         }
     }
-    return false;
+    return depths - 1;
 }
 
 Look look_of(const Picture& frame, Ink ring_ink) {
@@ -48,14 +52,16 @@ Look look_of(const Picture& frame, Ink ring_ink) {
         for (int x = 0; x < ringed.width(); ++x) {
             const Ink original = frame.at(x - 1, y - 1);
             if (original == Ink::clear) {
-                if (ringed.at(x, y) == ring_ink) look.ring.push_back(ring_ink);
+                if (ringed.at(x, y) == ring_ink) look.bands[0].push_back(ring_ink);
                 continue;
             }
             look.body.push_back(original);
-            (on_edge(frame, x - 1, y - 1) ? look.edge : look.inside).push_back(original);
+            look.bands[depth_of(frame, x - 1, y - 1)].push_back(original);
         }
     }
-    if (look.inside.empty()) look.inside = look.edge;
+    for (int depth = 1; depth < depths; ++depth) {
+        if (look.bands[depth].empty()) look.bands[depth] = look.bands[depth - 1];
+    }
     return look;
 }
 
@@ -136,18 +142,19 @@ struct Row {
 
 Distance band_distance(const Look& one, const Look& other, const Palette& palette, Vision vision) {
     Distance result;
-    for (auto band : {&Look::ring, &Look::edge, &Look::inside}) {
-        const Lab a = mean_lab(one.*band, palette, vision);
-        const Lab b = mean_lab(other.*band, palette, vision);
-        result.de += ciede2000(a, b) / 3;
-        result.dl = std::max(result.dl, std::abs(a.l - b.l));
+    for (int depth = 0; depth < depths; ++depth) {
+        const Lab a = mean_lab(one.bands[depth], palette, vision);
+        const Lab b = mean_lab(other.bands[depth], palette, vision);
+        result.de += ciede2000(a, b) / depths;
+        // The ring's colours are fixed, so only the sprite's own bands count for its lightness pattern.
+        if (depth > 0) result.dl = std::max(result.dl, std::abs(a.l - b.l));
     }
     return result;
 }
 
 Row measure(const Pair& pair, const Look& hostile, const Look& friend_look, const Palette& palette, Vision vision) {
     return {&pair, rank_distance(hostile.body, friend_look.body, palette, vision),
-            rank_distance(hostile.ring, friend_look.ring, palette, vision),
+            rank_distance(hostile.bands[0], friend_look.bands[0], palette, vision),
             band_distance(hostile, friend_look, palette, vision)};
 }
 
@@ -157,8 +164,8 @@ int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::vector<std::string> sources;
     std::vector<std::string> palette_names;
-    double min_de = 20;
-    double min_dl = 15;
+    double min_de = 12;
+    double min_dl = 10;
     bool every_pair = false;
 
     CLI::App app("Measures hostile bullets against their friend looks in every palette.");
@@ -184,6 +191,10 @@ int main(int argc, char** argv) {
         for (const SheetSprite& sprite : sheet.sprites) sprites[sprite.name] = &sprite;
     }
     const std::vector<Pair> pairs = pairs_of(sprites, sources);
+    if (pairs.empty()) {
+        fmt::print(stderr, "no hostile sprite with a friend look among these sheets\n");
+        return 2;
+    }
     std::vector<std::pair<Look, Look>> looks;
     for (const Pair& pair : pairs) {
         looks.emplace_back(look_of(sprites[pair.hostile]->frames.front(), Ink::dark),

@@ -46,6 +46,18 @@ Image cropped(const Image& image, const std::vector<int>& box) {
     return result;
 }
 
+// Keeps every n-th pixel: a window picture at scale n becomes one pixel per game pixel.
+Image shrunk(const Image& image, int n) {
+    Image result{image.width / n, image.height / n, {}};
+    for (int y = 0; y < result.height; ++y) {
+        for (int x = 0; x < result.width; ++x) {
+            const auto pixel = image.rgb.begin() + 3 * (n * y * image.width + n * x);
+            result.rgb.insert(result.rgb.end(), pixel, pixel + 3);
+        }
+    }
+    return result;
+}
+
 void simulate(Image& image, art::Vision vision) {
     std::map<std::uint32_t, Color> cache;
     for (std::size_t i = 0; i < image.rgb.size(); i += 3) {
@@ -67,6 +79,7 @@ int main(int argc, char** argv) {
     std::string vision_name = "normal";
     int gap = 4;
     std::vector<int> crop;
+    int shrink = 1;
 
     CLI::App app("Lays PNG pictures side by side, in one row.");
     app.add_option("pictures", files, "PNG files, left to right")->required();
@@ -76,6 +89,7 @@ int main(int argc, char** argv) {
         ->capture_default_str();
     app.add_option("--gap", gap, "Grey pixels between pictures")->check(CLI::Range(0, 64))->capture_default_str();
     app.add_option("--crop", crop, "Keep only LEFT TOP WIDTH HEIGHT of each picture")->expected(4);
+    app.add_option("--shrink", shrink, "Keep every n-th pixel, after the crop")->check(CLI::Range(1, 16));
     CLI11_PARSE(app, argc, argv);
 
     art::Vision vision = art::Vision::normal;
@@ -84,7 +98,7 @@ int main(int argc, char** argv) {
     }
     try {
         std::vector<Image> images;
-        for (const std::string& file : files) images.push_back(cropped(load(file), crop));
+        for (const std::string& file : files) images.push_back(shrunk(cropped(load(file), crop), shrink));
         int width = gap * (static_cast<int>(images.size()) - 1);
         int height = 0;
         for (const Image& image : images) {
