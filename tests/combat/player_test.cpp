@@ -128,7 +128,7 @@ TEST(Player, TheKingsSwordTurnsHostileBulletsIntoGems) {
     EXPECT_EQ(enemy_bullets().size(), 1);
 }
 
-TEST(Player, ASwingHitsForTwoFramesAndMayFollowTheLastAtOnce) {
+TEST(Player, ASwingHitsForTwoFramesAndAnotherMayFollowItAtOnce) {
     Sandbox game(chara_king);
     game.press(Key::z);
     for (std::size_t left : {0, 1}) {
@@ -136,13 +136,23 @@ TEST(Player, ASwingHitsForTwoFramesAndMayFollowTheLastAtOnce) {
         game.run(1);
         EXPECT_EQ(enemy_bullets().size(), left);
     }
+    clear_enemy_bullets();
 
+    // The first pose ends in the step of this press, which is then no change of state.
     const Sprite first_swing = player().sprite;
     game.run(11);
     game.press(Key::z);
+    Sandbox::put_bullet(player().position() - Vec{15, 24});
+    game.run(1);
+    EXPECT_TRUE(enemy_bullets().empty()) << "the sword cuts";
+    EXPECT_EQ(player().state, player_state_ready) << "but the pose is over";
+    EXPECT_EQ(player().sprite, first_swing);
+
+    game.run(1);
+    game.press(Key::z);
     game.run(5);
     EXPECT_EQ(player().state, player_state_sword);
-    EXPECT_NE(player().sprite, first_swing);
+    EXPECT_EQ(player().sprite, first_swing) << "the short swing took its turn of the two pictures";
 }
 
 TEST(Player, TheSwordHitsAtALowFrameRateToo) {
