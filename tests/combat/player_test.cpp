@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "combat/arena.h"
 #include "combat/chain.h"
 #include "combat/drops.h"
@@ -200,6 +202,24 @@ TEST(Drops, AGemWaitsBouncesTwiceAndIsLost) {
     for (int i = 0; i < 300 && missed; ++i, game.run(1)) bounces += missed->velocity.y == -3;
     EXPECT_EQ(bounces, 2);
     EXPECT_FALSE(missed);
+}
+
+// For every caller a speed of -1 stands for the usual one.
+TEST(Drops, ABurstsSpeedOfMinusOneIsTheUsualOne) {
+    Sandbox game;
+    const auto burst = [](Vec speed) {
+        seed_random(5);
+        create_gem(3, {72, 100}, speed);
+        std::vector<Vec> velocities;
+        for (o_drop& gem : each<o_drop>()) {
+            velocities.push_back(gem.velocity);
+            gem.destroy();
+        }
+        return velocities;
+    };
+    EXPECT_EQ(burst({-1, -1}), burst(usual_burst_speed));
+    EXPECT_EQ(burst({3, -1}), burst({3, usual_burst_speed.y}));
+    EXPECT_EQ(burst({-1, 4}), burst({usual_burst_speed.x, 4}));
 }
 
 TEST(Drops, ShieldPickupsFillTheRingAndThenMendIt) {
