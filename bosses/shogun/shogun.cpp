@@ -23,7 +23,6 @@ constexpr bool is_pause(int state) {
 }  // namespace
 
 Sprite shogun_look(int state) {
-    if (state == boss_state_defeated) return s_shogun_defeated;
     if (!in_stance(state)) return s_shogun;
     if (stance_of(state) == shogun_state_scissors || stance_of(state) == shogun_state_fans) {
         return is_pause(state) ? s_shogun_fan_rest : s_shogun_fan;
