@@ -30,6 +30,12 @@ Sprite shogun_look(int state) {
     return is_pause(state) ? s_shogun_sword_rest : s_shogun_sword;
 }
 
+// Standing, he is taller than the panel and would hide his name, so there he lies down.
+void o_shogun::move_to_results(Vec at) {
+    Boss::move_to_results(at + Vec{0, 4});
+    play(s_shogun_defeated);
+}
+
 void o_shogun::create() {
     boss_init(50'000);
     create_pool(shogun_pool, kind<o_shogun_projectile1>);
