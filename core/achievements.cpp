@@ -23,6 +23,10 @@ std::string_view name_of(Achievement achievement) {
     return {};
 }
 
+bool steam_running() {
+    return platform.platform_id == platform_id_steam && services.steam->initialised();
+}
+
 }  // namespace
 
 void post_achievement(Achievement achievement, StatsWait stats) {
@@ -34,10 +38,6 @@ void post_achievement(Achievement achievement, StatsWait stats) {
     } else if (stats == StatsWait::wait ? steam_stats_ready() : steam_running()) {
         if (!services.steam->has_achievement(name)) services.steam->unlock_achievement(name);
     }
-}
-
-bool steam_running() {
-    return platform.platform_id == platform_id_steam && services.steam->initialised();
 }
 
 bool steam_stats_ready() {

@@ -20,7 +20,5 @@ enum class StatsWait { wait, dont_wait };
 // unless told not to wait for them.
 void post_achievement(Achievement achievement, StatsWait stats = StatsWait::wait);
 
-// Whether this is Steam and its client runs.
-bool steam_running();
 // Whether Steam's stats and achievements may be used now. False on every other platform.
 bool steam_stats_ready();
