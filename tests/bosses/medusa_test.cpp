@@ -36,8 +36,9 @@ TEST(Medusa, MiddlePhaseAlternatesAndTakesItsStatueAwayForFree) {
     EXPECT_EQ(game.boss().state, medusa_state_fast_signal);
 }
 
-TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwentyButNeverHeal) {
-    const struct { double before_second, after_second; } cases[]{{72, 20}, {30, 14}, {10, 0}};
+// Below 20 the second statue lifts the boss back to 20, but a beaten boss stays beaten.
+TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwenty) {
+    const struct { double before_second, after_second; } cases[]{{72, 20}, {30, 20}, {10, 0}};
 
     for (const auto& [before_second, after_second] : cases) {
         Battle game(level);

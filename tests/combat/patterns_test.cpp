@@ -132,6 +132,15 @@ TEST(Pools, ABulletTakenOutTwiceIsParkedOnceAndComesBackAfresh) {
     EXPECT_NE(&pop_from_pool(1), &bullet) << "a dry pool grows";
 }
 
+TEST(Pools, ANegativeSizeFillsAHundred) {
+    Sandbox game;
+    create_pool(2, kind<Echo>, -1);
+    for (int i = 0; i < 100; ++i) pop_from_pool(2);
+    EXPECT_FALSE(game.logged("new_proj"));
+    pop_from_pool(2);
+    EXPECT_TRUE(game.logged("new_proj"));
+}
+
 class Rider : public o_projectile_cluster_child {
     void create() override {
         o_projectile_cluster_child::create();
