@@ -2,7 +2,6 @@
 
 #include <stdexcept>
 
-#include "art/bosses/capcup.h"
 #include "combat/arena.h"
 #include "combat/character_shots.h"
 #include "combat/pools.h"
@@ -10,18 +9,24 @@
 
 namespace {
 
+constexpr int sandbox_level = 0;
+
 class PlainBullet : public o_projectile {
     void create() override {
         o_projectile::create();
-        wear(s_capcup_projectile1, s_capcup_projectile1_friend);
+        wear(sandbox_bullet, sandbox_friend);
     }
 };
+
+// As big as most bosses, and bigger than the prototype's picture.
+constexpr Mask dummy_mask{MaskShape::box, -16, -18, 16, 20};
 
 class Dummy : public o_boss_parent {
     void create() override {
         boss_init(100'000);
         create_pool(0, kind<PlainBullet>);
-        sprite = s_capcup;
+        sprite = s_boss;
+        mask = &dummy_mask;
         alpha = 1;
     }
 };
@@ -75,7 +80,8 @@ void clear_enemy_bullets() {
     for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
 }
 
-Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(2, character, options) {
+// On the placeholder level, whose rules are all the ordinary ones, with its boss swapped for the sandbox's own.
+Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(sandbox_level, character, options) {
     boss().destroy();
     for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
     spawn<Dummy>(arena::boss_start, layer::instances);

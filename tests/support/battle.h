@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/prototype.h"
 #include "combat/boss.h"
 #include "combat/player.h"
 #include "combat/shot.h"
@@ -40,7 +41,11 @@ public:
 std::vector<o_projectile*> enemy_bullets();
 void clear_enemy_bullets();
 
-// A fight against a boss that only stands there, with plain bullets in pool 0.
+// The sandbox's own pictures, from the prototype boss that the game never makes.
+inline constexpr Sprite sandbox_bullet = s_shooter_bullet;
+inline constexpr Sprite sandbox_friend = s_projectile_apple;
+
+// A fight against a boss of its own that only stands there, with plain bullets in pool 0.
 class Sandbox : public Battle {
 public:
     explicit Sandbox(int character = chara_alex, const HarnessOptions& options = {});
