@@ -17,7 +17,7 @@ protected:
     }
     bool earned() { return game.stand_ins().steam.has_achievement("ACV_WIZARDLIZARD"); }
 
-    Battle game{10, chara_alex, {.os = os_kind_windows}};
+    Battle game{kind<o_wizardlizard>, chara_alex, {.os = os_kind_windows}};
     Ref<o_wizardlizard_projectile5> spell;
 };
 
@@ -45,7 +45,7 @@ TEST_F(EnlargingSpell, TouchedEnlargesThePlayerWithoutHarm) {
 }
 
 TEST(Wizardlizard, FireballsDoNotSteerWhileTimeStandsStill) {
-    Battle game(10);
+    Battle game(kind<o_wizardlizard>);
     ASSERT_TRUE(game.reach_state(wizardlizard_state_pairs));
     for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
     game.survive(5);

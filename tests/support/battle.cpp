@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include "app/boss_registry.h"
 #include "combat/arena.h"
 #include "combat/character_shots.h"
 #include "combat/pools.h"
@@ -9,7 +10,7 @@
 
 namespace {
 
-constexpr int sandbox_level = 0;
+constexpr int placeholder_level = 0;
 
 class PlainBullet : public o_projectile {
     void create() override {
@@ -32,6 +33,19 @@ class Dummy : public o_boss_parent {
 };
 
 }  // namespace
+
+int level_of(Kind<o_boss_parent> boss) {
+    const auto* row = std::ranges::find(boss_registry, boss, &BossEntry::boss);
+    return row == boss_registry.end() ? placeholder_level : static_cast<int>(row - boss_registry.begin());
+}
+
+Battle::Battle(Kind<o_boss_parent> fought, int character, const HarnessOptions& options)
+    : Battle(level_of(fought), character, options) {
+    if (boss_of_level(progress.level_id) == fought) return;
+    boss().destroy();
+    for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
+    fought.spawn(arena::boss_start, layer::instances);
+}
 
 Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
     enter_battle(level, character);
@@ -80,12 +94,8 @@ void clear_enemy_bullets() {
     for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
 }
 
-// On the placeholder level, whose rules are all the ordinary ones, with its boss swapped for the sandbox's own.
-Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(sandbox_level, character, options) {
-    boss().destroy();
-    for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
-    spawn<Dummy>(arena::boss_start, layer::instances);
-}
+// Dummy is in no level, so it stands on the placeholder level, whose rules are all the ordinary ones.
+Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(kind<Dummy>, character, options) {}
 
 o_projectile& Sandbox::put_bullet(Vec at) {
     return create_projectile_from_pool_heartrate(at, 0, no_hearts);

@@ -10,10 +10,16 @@
 #include "core/progress.h"
 #include "tools/harness/harness.h"
 
+// The level whose row in the registry names the boss, or the placeholder level where none does.
+int level_of(Kind<o_boss_parent> boss);
+
 // The real game at the first frame of a level's fight.
 class Battle : public Harness {
 public:
     explicit Battle(int level, int character = chara_alex, const HarnessOptions& options = {});
+    // Against this boss: on its own level, or on the placeholder level in place of its boss where no level has it. So
+    // a boss's tests don't depend on the level it is given.
+    explicit Battle(Kind<o_boss_parent> fought, int character = chara_alex, const HarnessOptions& options = {});
 
     template <class T = o_boss_parent>
     T& boss() {
