@@ -64,6 +64,11 @@
 
 namespace {
 
+// A lone twin's states, counted from his first, are of another list than that first.
+constexpr int counted_from(int first, int step) {
+    return first + step;
+}
+
 constexpr std::array<BossData, level_count + 1> rows_of(const std::array<BossEntry, level_count + 1>& entries) {
     std::array<BossData, level_count + 1> rows;
     std::ranges::transform(entries, rows.begin(), &BossEntry::row);
@@ -297,21 +302,21 @@ constexpr std::array<BossEntry, level_count + 1> boss_registry{{
                       doodem_state_pinwheels,
                       doodem_state_cross,
                       doodem_state_dem_alone,
-                      doodem_state_dem_alone + doodem_solo_line_up,
-                      doodem_state_dem_alone + doodem_solo_sweep,
-                      doodem_state_dem_alone + doodem_solo_tremble,
-                      doodem_state_dem_alone + doodem_solo_fall,
-                      doodem_state_dem_alone + doodem_solo_floored,
-                      doodem_state_dem_alone + doodem_solo_rise,
-                      doodem_state_dem_alone + doodem_solo_rest,
+                      counted_from(doodem_state_dem_alone, doodem_solo_line_up),
+                      counted_from(doodem_state_dem_alone, doodem_solo_sweep),
+                      counted_from(doodem_state_dem_alone, doodem_solo_tremble),
+                      counted_from(doodem_state_dem_alone, doodem_solo_fall),
+                      counted_from(doodem_state_dem_alone, doodem_solo_floored),
+                      counted_from(doodem_state_dem_alone, doodem_solo_rise),
+                      counted_from(doodem_state_dem_alone, doodem_solo_rest),
                       doodem_state_doo_alone,
-                      doodem_state_doo_alone + doodem_solo_line_up,
-                      doodem_state_doo_alone + doodem_solo_sweep,
-                      doodem_state_doo_alone + doodem_solo_tremble,
-                      doodem_state_doo_alone + doodem_solo_fall,
-                      doodem_state_doo_alone + doodem_solo_floored,
-                      doodem_state_doo_alone + doodem_solo_rise,
-                      doodem_state_doo_alone + doodem_solo_rest}},
+                      counted_from(doodem_state_doo_alone, doodem_solo_line_up),
+                      counted_from(doodem_state_doo_alone, doodem_solo_sweep),
+                      counted_from(doodem_state_doo_alone, doodem_solo_tremble),
+                      counted_from(doodem_state_doo_alone, doodem_solo_fall),
+                      counted_from(doodem_state_doo_alone, doodem_solo_floored),
+                      counted_from(doodem_state_doo_alone, doodem_solo_rise),
+                      counted_from(doodem_state_doo_alone, doodem_solo_rest)}},
     // Floor 4
     {.row = {.name = "space buddies",
              .palette = find_palette("8bit crt"),
