@@ -55,3 +55,6 @@ target_link_libraries(frame_benchmark PRIVATE harness benchmark::benchmark)
 add_executable(frame_pacing tools/pacing/main.cpp)
 target_link_libraries(frame_pacing PRIVATE harness CLI11::CLI11)
 add_dependencies(frame_pacing audio_data)
+
+add_executable(menu_shots tools/menu_shots/main.cpp)
+target_link_libraries(menu_shots PRIVATE harness CLI11::CLI11)
