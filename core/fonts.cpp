@@ -48,7 +48,8 @@ ScreenFont font_nopixel(Language lang) {
 }
 
 ScreenFont font_pixel(Language lang) {
-    return has_pixel_font(lang) ? ScreenFont{"pixel.ttf", pixel_font_size, false} : font_nopixel(lang);
+    return has_pixel_font(lang) ? ScreenFont{"pixel.ttf", pixel_font_size, false, pixel_font_tracking}
+                                : font_nopixel(lang);
 }
 
 double font_pixel_ratio(Language lang) {

@@ -22,6 +22,7 @@ struct ScreenFont {
     const char* file = nullptr;
     int size = 0;
     bool smooth = true;  // anti-aliased
+    int tracking = 0;    // extra pixels between two characters that are not blanks, at scale 1; no kerning then
 };
 
 enum class HAlign { left, center, right };

@@ -4,6 +4,7 @@
 
 #include "art/characters.h"
 #include "core/crt_filter.h"
+#include "core/fonts.h"
 #include "core/palette_list.h"
 #include "core/platform.h"
 #include "core/settings.h"
@@ -192,6 +193,34 @@ TEST_F(Gl, ScreenTextIsAlignedAndOnlyASmoothFontBlends) {
     EXPECT_GT(lower, 0);
     EXPECT_GT(upper, lower);
     EXPECT_EQ(count_color(image, color_white), upper + lower);
+}
+
+// Runs of inked columns, each a glyph that touches no other.
+int glyphs_apart(const Image& image) {
+    int runs = 0;
+    bool inked_before = false;
+    for (int x = 0; x < image.width; ++x) {
+        const bool inked = count_pixels(image.cropped(x, 0, 1, image.height),
+                                        [](int, int, Color color) { return color == color_white; }) > 0;
+        runs += inked && !inked_before;
+        inked_before = inked;
+    }
+    return runs;
+}
+
+// Its capitals fill their whole width. Menus are measured by `text_width`, and drawn beside what it gives.
+TEST_F(Gl, ThePixelFontsCapitalsStandApartAndAreAsWideAsMeasured) {
+    const ScreenFont font = font_pixel(lang_english);
+    for (const auto& [text, glyphs] : {std::pair{"RESUME", 6}, {"EXIT GAME", 8}, {"WINDOW SHAPE", 11}}) {
+        SCOPED_TRACE(text);
+        const Image image = shoot([&] { draw_text(font, text, {0, 0}); });
+        EXPECT_EQ(glyphs_apart(image), glyphs);
+        const double width = text_width(font, text);
+        EXPECT_EQ(
+            count_color(image.cropped(static_cast<int>(width), 0, side - static_cast<int>(width), side), color_white),
+            0);
+        EXPECT_GT(count_color(image.cropped(static_cast<int>(width) - 2, 0, 2, side), color_white), 0);
+    }
 }
 
 TEST_F(Gl, TextSurvivesTheCacheFillingUpInMidFrame) {
