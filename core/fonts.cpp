@@ -47,9 +47,11 @@ ScreenFont font_nopixel(Language lang) {
     }
 }
 
+// Kana are drawn in strokes one dot thick, which the filter's blur would wash away. Letters and kanji have stems of
+// two.
 ScreenFont font_pixel(Language lang) {
-    return has_pixel_font(lang) ? ScreenFont{"pixel.ttf", pixel_font_size, false, pixel_font_tracking}
-                                : font_nopixel(lang);
+    if (!has_pixel_font(lang)) return font_nopixel(lang);
+    return {"pixel.ttf", pixel_font_size, false, pixel_font_tracking, lang == lang_japanese};
 }
 
 double font_pixel_ratio(Language lang) {

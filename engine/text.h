@@ -23,6 +23,7 @@ struct ScreenFont {
     int size = 0;
     bool smooth = true;  // anti-aliased
     int tracking = 0;    // extra pixels between two characters that are not blanks, at scale 1; no kerning then
+    bool bold = false;   // if not smooth: strokes a pixel wider and taller, wherever that closes no one-pixel gap
 };
 
 enum class HAlign { left, center, right };

@@ -75,6 +75,27 @@ OwnedSurface rendered_tracked(TTF_Font* face, std::string_view text, bool smooth
     return line;
 }
 
+// Each dot also inks the dots to its right and below it, as a pen of two by two would, except those that lie between
+// two dots of the font across or down: its gaps of one dot stay open. The picture grows by a dot each way.
+OwnedSurface emboldened(const SDL_Surface& glyphs) {
+    OwnedSurface bold(SDL_CreateRGBSurfaceWithFormat(0, glyphs.w + 1, glyphs.h + 1, 8, SDL_PIXELFORMAT_INDEX8),
+                      SDL_FreeSurface);
+    if (!bold) return bold;
+    const auto ink = [&](int x, int y) {
+        return x >= 0 && y >= 0 && x < glyphs.w && y < glyphs.h &&
+               static_cast<const std::uint8_t*>(glyphs.pixels)[static_cast<std::ptrdiff_t>(y) * glyphs.pitch + x] != 0;
+    };
+    for (int y = 0; y < bold->h; ++y) {
+        auto* row = static_cast<std::uint8_t*>(bold->pixels) + static_cast<std::ptrdiff_t>(y) * bold->pitch;
+        for (int x = 0; x < bold->w; ++x) {
+            const bool in_gap = (ink(x - 1, y) && ink(x + 1, y)) || (ink(x, y - 1) && ink(x, y + 1));
+            const bool reached = ink(x - 1, y) || ink(x, y - 1) || ink(x - 1, y - 1);
+            row[x] = ink(x, y) || (reached && !in_gap) ? 1 : 0;
+        }
+    }
+    return bold;
+}
+
 }  // namespace
 
 TextCache::TextCache(std::filesystem::path font_folder, QuadBatch& quads)
@@ -92,7 +113,8 @@ TTF_Font* TextCache::face(const ScreenFont& font, Vec scale) {
     const auto resolution = [&](double factor) {
         return std::max(std::lround(font.size * std::abs(factor) * points_per_inch), long{points_per_inch});
     };
-    const std::tuple key{std::string(font.file), resolution(scale.x), resolution(scale.y), font.smooth, font.tracking};
+    const std::tuple key{
+        std::string(font.file), resolution(scale.x), resolution(scale.y), font.smooth, font.tracking, font.bold};
     if (const auto found = faces.find(key); found != faces.end()) return found->second.get();
 
     const std::filesystem::path file = folder / font.file;
@@ -121,9 +143,10 @@ TextCache::Line TextCache::line(const ScreenFont& font, Vec scale, std::string_v
     const std::pair key{face(font, scale), std::string(text)};
     if (const auto found = lines.find(key); found != lines.end()) return found->second;
 
-    const OwnedSurface glyphs = font.tracking == 0
-                                    ? rendered(key.first, key.second, font.smooth)
-                                    : rendered_tracked(key.first, key.second, font.smooth, tracking_of(font, scale));
+    OwnedSurface glyphs = font.tracking == 0
+                              ? rendered(key.first, key.second, font.smooth)
+                              : rendered_tracked(key.first, key.second, font.smooth, tracking_of(font, scale));
+    if (glyphs && font.bold && !font.smooth) glyphs = emboldened(*glyphs);
     const Line stored = glyphs ? store(*glyphs, font.smooth) : Line{};
     lines.emplace(key, stored);
     return stored;

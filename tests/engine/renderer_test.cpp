@@ -223,6 +223,35 @@ TEST_F(Gl, ThePixelFontsCapitalsStandApartAndAreAsWideAsMeasured) {
     }
 }
 
+bool inked(const Image& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height && image.at(x, y) == color_white;
+}
+
+// Kana's strokes are a dot thick in the font, and the CRT filter would blur them away; kanji have no room to spare.
+TEST_F(Gl, TheJapanesePixelFontThickensItsStrokesAndKeepsItsGaps) {
+    const ScreenFont bold = font_pixel(lang_japanese);
+    ScreenFont plain = bold;
+    plain.bold = false;
+    constexpr const char* text = "リトライ 操作";
+    const Image thin = shoot([&] { draw_text(plain, text, {0, 0}); });
+    const Image thick = shoot([&] { draw_text(bold, text, {0, 0}); });
+
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (inked(thin, x, y)) {
+                EXPECT_TRUE(inked(thick, x, y));
+                continue;
+            }
+            const bool gap_across = inked(thin, x - 1, y) && inked(thin, x + 1, y);
+            const bool gap_down = inked(thin, x, y - 1) && inked(thin, x, y + 1);
+            EXPECT_FALSE((gap_across || gap_down) && inked(thick, x, y)) << "a gap closed at " << x << ", " << y;
+        }
+    }
+    const int thin_dots = count_color(thin, color_white);
+    EXPECT_GT(thin_dots, 0);
+    EXPECT_GT(count_color(thick, color_white), thin_dots * 3 / 2);
+}
+
 TEST_F(Gl, TextSurvivesTheCacheFillingUpInMidFrame) {
     const Drawing greet = [] { draw_text(smooth_font, "Hi", {}); };
     const Image expected = shoot(greet);
