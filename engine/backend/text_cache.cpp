@@ -21,6 +21,11 @@ OwnedSurface rendered(TTF_Font* face, const std::string& text, bool smooth) {
         SDL_FreeSurface};
 }
 
+// Both kinds of rendering, and the pictures made from them, have a byte to a pixel.
+std::uint8_t* row_of(const SDL_Surface& surface, int y) {
+    return static_cast<std::uint8_t*>(surface.pixels) + static_cast<std::ptrdiff_t>(y) * surface.pitch;
+}
+
 int width_of(TTF_Font* face, const std::string& text) {
     int width = 0;
     TTF_SizeUTF8(face, text.c_str(), &width, nullptr);
@@ -42,8 +47,7 @@ int space_before(const std::vector<std::string>& characters, std::size_t i, int 
     return i > 0 && characters[i - 1] != " " && characters[i] != " " ? tracking : 0;
 }
 
-// Character by character. The pixels of both renderings are a byte each, so the glyphs are copied row by row; they
-// never overlap, since each begins where the one before it ends.
+// Character by character, copied row by row. The glyphs never overlap, since each begins where the one before it ends.
 OwnedSurface rendered_tracked(TTF_Font* face, std::string_view text, bool smooth, int tracking) {
     const std::vector<std::string> characters = characters_of(text);
     if (characters.empty()) return {nullptr, SDL_FreeSurface};  // as an empty text renders
@@ -64,13 +68,7 @@ OwnedSurface rendered_tracked(TTF_Font* face, std::string_view text, bool smooth
     SDL_FillRect(line.get(), nullptr, 0);
     for (std::size_t i = 0; i < glyphs.size(); ++i) {
         const SDL_Surface& glyph = *glyphs[i];
-        for (int y = 0; y < glyph.h; ++y) {
-            const auto* from =
-                static_cast<const std::uint8_t*>(glyph.pixels) + static_cast<std::ptrdiff_t>(y) * glyph.pitch;
-            auto* to =
-                static_cast<std::uint8_t*>(line->pixels) + static_cast<std::ptrdiff_t>(y) * line->pitch + lefts[i];
-            std::copy_n(from, glyph.w, to);
-        }
+        for (int y = 0; y < glyph.h; ++y) std::copy_n(row_of(glyph, y), glyph.w, row_of(*line, y) + lefts[i]);
     }
     return line;
 }
@@ -82,11 +80,10 @@ OwnedSurface emboldened(const SDL_Surface& glyphs) {
                       SDL_FreeSurface);
     if (!bold) return bold;
     const auto ink = [&](int x, int y) {
-        return x >= 0 && y >= 0 && x < glyphs.w && y < glyphs.h &&
-               static_cast<const std::uint8_t*>(glyphs.pixels)[static_cast<std::ptrdiff_t>(y) * glyphs.pitch + x] != 0;
+        return x >= 0 && y >= 0 && x < glyphs.w && y < glyphs.h && row_of(glyphs, y)[x] != 0;
     };
     for (int y = 0; y < bold->h; ++y) {
-        auto* row = static_cast<std::uint8_t*>(bold->pixels) + static_cast<std::ptrdiff_t>(y) * bold->pitch;
+        std::uint8_t* row = row_of(*bold, y);
         for (int x = 0; x < bold->w; ++x) {
             const bool in_gap = (ink(x - 1, y) && ink(x + 1, y)) || (ink(x, y - 1) && ink(x, y + 1));
             const bool reached = ink(x - 1, y) || ink(x, y - 1) || ink(x - 1, y - 1);
