@@ -12,7 +12,6 @@
 #include "core/settings.h"
 #include "core/window.h"
 #include "engine/backend/image.h"
-#include "engine/draw_list.h"
 #include "flow/battle/battle_flow.h"
 #include "flow/levelselect/level_select.h"
 #include "flow/menu/pause_menu.h"
@@ -22,7 +21,7 @@
 namespace {
 
 struct Options {
-    std::filesystem::path folder = "menu_shots";
+    std::filesystem::path folder = "menu_pictures";
     std::vector<int> languages{lang_english, lang_japanese, lang_french};
     std::vector<std::string> only;
     double scale = 3;
@@ -225,7 +224,7 @@ int main(int argc, char** argv) {
     try {
         CLI::App command_line("Renders every menu screen of Catchfire with the CRT filter off and on.");
         Options options;
-        command_line.add_option("folder", options.folder, "Where the pictures go; menu_shots by default");
+        command_line.add_option("folder", options.folder, "Where the pictures go; menu_pictures by default");
         command_line.add_option("--lang", options.languages, "The languages, as numbers; 0, 1 and 5 by default")
             ->check(CLI::Range(0, language_count - 1));
         command_line.add_option("--only", options.only, "Only these screens");
