@@ -66,3 +66,6 @@ add_dependencies(fight_mix audio_data)
 add_executable(mix_tests tests/tools/mix_test.cpp)
 target_link_libraries(mix_tests PRIVATE mix GTest::gtest_main)
 gtest_discover_tests(mix_tests DISCOVERY_MODE PRE_TEST)
+
+add_executable(menu_shots tools/menu_shots/main.cpp)
+target_link_libraries(menu_shots PRIVATE harness CLI11::CLI11)
