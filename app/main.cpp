@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int network_check_frames = 60;
-
 struct Options {
     std::optional<OsKind> os;
     DebugSwitches debug;
@@ -65,13 +63,12 @@ void play(const Options& options) {
     OsFacts os = read_os_facts();
     os.kind = options.os.value_or(os.kind);
     const std::filesystem::path save_dir = options.save_dir.empty() ? user_save_dir() : options.save_dir;
-    Game game({.host = {display.get(), sound.get(), os, save_dir.string()},
+    Game game({.host = {display.get(), sound.get(), os, save_dir.string(), has_network},
                .seed = std::random_device{}(),
                .debug = options.debug});
 
     FramePacer pacer;
-    for (long frame = 1; !quit_requested(); ++frame) {
-        if (frame % network_check_frames == 0) host.os.online = has_network();
+    while (!quit_requested()) {
         const double seconds = pacer.wait();
         if (!input.poll()) break;
         game.frame(seconds);
