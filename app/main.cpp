@@ -40,7 +40,7 @@ void describe(CLI::App& command_line, Options& options) {
         for (const std::string& name : names) options.debug.*switches.at(name) = true;
     };
     command_line
-        .add_option_function<std::string>("--os", pretend, "Behave as on that system, with the mouse as a finger")
+        .add_option_function<std::string>("--os", pretend, "Behave as on that system; on a phone, the mouse is a finger")
         ->check(CLI::IsMember(os_kinds));
     command_line.add_option_function<std::vector<std::string>>("--debug", turn_on, "Turn on a debug switch")
         ->check(CLI::IsMember(switches));
@@ -58,7 +58,7 @@ void play(const Options& options) {
     const std::filesystem::path data_dir = find_data_dir();
     const auto display = open_window(data_dir, "Catchfire");
     const auto sound = open_mixer(data_dir);
-    InputPump input(options.os.has_value());
+    InputPump input(options.os == os_kind_android || options.os == os_kind_ios);
 
     OsFacts os = read_os_facts();
     os.kind = options.os.value_or(os.kind);
