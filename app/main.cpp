@@ -40,7 +40,8 @@ void describe(CLI::App& command_line, Options& options) {
         for (const std::string& name : names) options.debug.*switches.at(name) = true;
     };
     command_line
-        .add_option_function<std::string>("--os", pretend, "Behave as on that system; on a phone, the mouse is a finger")
+        .add_option_function<std::string>("--os", pretend,
+                                          "Behave as on that system; on a phone, the mouse is a finger")
         ->check(CLI::IsMember(os_kinds));
     command_line.add_option_function<std::vector<std::string>>("--debug", turn_on, "Turn on a debug switch")
         ->check(CLI::IsMember(switches));
