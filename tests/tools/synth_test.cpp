@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <complex>
 #include <fstream>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "tools/synth/ogg.h"
 #include "tools/synth/score.h"
 #include "tools/synth/tone.h"
+#include "tools/synth/track.h"
 
 namespace synth {
 namespace {
@@ -107,11 +109,28 @@ TEST(Score, SwingDelaysOffBeatsOnly) {
     EXPECT_DOUBLE_EQ(score.seconds_at(4), 0.5);
 }
 
+TEST(Track, NoTwoStrokesOfADrumAreAlikeNorFarApart) {
+    const Score score = parse("chords C |\ndrums ....K...K...K... |");
+    const Signal left = render_track(score)[0];
+    std::vector<double> peaks;
+    std::vector<Signal> strokes;
+    for (int step : {4, 8, 12}) {
+        const auto from = left.begin() + static_cast<std::ptrdiff_t>(to_samples(score.seconds_at(step)));
+        strokes.emplace_back(from, from + static_cast<std::ptrdiff_t>(to_samples(0.1)));
+        peaks.push_back(to_db(peak(strokes.back())));
+    }
+    EXPECT_NE(strokes[0], strokes[1]);
+    EXPECT_NE(strokes[1], strokes[2]);
+    const auto [softest, loudest] = std::ranges::minmax(peaks);
+    EXPECT_GT(loudest - softest, 0.05);
+    EXPECT_LT(loudest - softest, 3.5);
+}
+
 TEST(Score, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> mistakes[]{
         {"lead c4:8 e4:7 |", "has 15 steps"},
         {"lead 1:16 1 1 |", "has 48 steps"},
-        {"drums K...K...K...K.. |", "has 15 steps"},
+        {"drums ....K...K...K... |", "has 15 steps"},
         {"drums Q............... |", "unknown drum"},
         {"lead c4:16 | c4 | c4 |", "3 bars don't fill"},
         {"lead c4:16", "bar line"},
