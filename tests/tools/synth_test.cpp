@@ -126,11 +126,24 @@ TEST(Track, NoTwoStrokesOfADrumAreAlikeNorFarApart) {
     EXPECT_LT(loudest - softest, 3.5);
 }
 
+TEST(Track, ASectionPlaysAtItsOwnLevel) {
+    const Score score = parse(
+        "chords C |\nlead c5:16 |\ndrums K...K...K...K... |\n"
+        "section b\nlevel -6\nchords C |\nlead c5:16 |\ndrums K...K...K...K... |",
+        "play a b");
+    const Signal left = render_track(score)[0];
+    const auto bar = [&](int step) {
+        const auto from = left.begin() + static_cast<std::ptrdiff_t>(to_samples(score.seconds_at(step) + 0.1));
+        return rms(std::span(from, from + static_cast<std::ptrdiff_t>(to_samples(1.5))));
+    };
+    EXPECT_NEAR(to_db(bar(16) / bar(0)), -6, 1);
+}
+
 TEST(Score, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> mistakes[]{
         {"lead c4:8 e4:7 |", "has 15 steps"},
         {"lead 1:16 1 1 |", "has 48 steps"},
-        {"drums ....K...K...K... |", "has 15 steps"},
+        {"drums K...K...K...K.. |", "has 15 steps"},
         {"drums Q............... |", "unknown drum"},
         {"lead c4:16 | c4 | c4 |", "3 bars don't fill"},
         {"lead c4:16", "bar line"},
@@ -153,6 +166,7 @@ TEST(Score, MistakesNameTheirLine) {
         {"second under lead |", "'under' takes one instrument"},
         {"drum Kick notes=c2", "one capital letter, not 'Kick'"},
         {"echo 3 1.5", "'1.5' must be below 1"},
+        {"level -6 -3", "'level' takes 1 value(s)"},
     };
     for (const auto& [row, message] : mistakes) {
         const std::string error = error_of(std::string("chords C | C |\n") + row);

@@ -41,8 +41,8 @@ void play_note(Desk& desk, const Score& score, const Note& note, const Timbre& t
     const double written = score.seconds_at(note.start + note.length) - start;
     const double held = written * (note.staccato ? staccato_gate : timbre.gate);
     const Signal tone = render_tone(timbre, note.pitch, held, note.glide);
-    desk.add(tone, to_samples(start), 1, timbre.pan);
-    if (timbre.echo > 0) mix_into(desk.echo_send, tone, to_samples(start), timbre.echo);
+    desk.add(tone, to_samples(start), note.gain, timbre.pan);
+    if (timbre.echo > 0) mix_into(desk.echo_send, tone, to_samples(start), note.gain * timbre.echo);
 }
 
 // The drum played back this many times faster, and so higher and shorter.
@@ -62,7 +62,7 @@ void strike(Desk& desk, const Score& score, const Hit& hit) {
     std::minstd_rand draw(static_cast<std::uint_fast32_t>(hit.start * 131 + hit.drum + 1));
     std::uniform_real_distribution<double> either_way(-1, 1);
     const double rate = 1 + stroke_pitch_spread * either_way(draw);
-    const double gain = (hit.soft ? soft_hit_gain : 1) * from_db(stroke_level_spread * either_way(draw));
+    const double gain = hit.gain * (hit.soft ? soft_hit_gain : 1) * from_db(stroke_level_spread * either_way(draw));
     desk.add(at_rate(score.drums.at(hit.drum), rate), to_samples(score.seconds_at(hit.start)), gain, 0);
 }
 
