@@ -29,6 +29,7 @@ struct Hit {
     char drum = 0;
     bool soft = false;
     double gain = 1;  // of the section it is played in
+    int take = 0;     // where it falls when the track first plays it, so that a repeat from the loop point sounds alike
 };
 
 struct Score {
@@ -40,6 +41,7 @@ struct Score {
     int echo_steps = 3;
     double echo_feedback = 0.3;  // below 1, or each repeat would be louder than the last
     PitchSet key;
+    int loop_step = 0;  // where the game resumes the track once it has played to its end
 
     std::map<std::string, Instrument> instruments;
     std::map<char, Signal> drums;

@@ -1,5 +1,6 @@
 #include "tools/synth/track.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <random>
@@ -57,9 +58,9 @@ Signal at_rate(const Signal& drum, double rate) {
     return played;
 }
 
-// The draw depends only on where the stroke falls and on the drum, so that every bake of a score is the same.
+// The draw depends only on the stroke's take and its drum, so that every bake of a score is the same.
 void strike(Desk& desk, const Score& score, const Hit& hit) {
-    std::minstd_rand draw(static_cast<std::uint_fast32_t>(hit.start * 131 + hit.drum + 1));
+    std::minstd_rand draw(static_cast<std::uint_fast32_t>(hit.take * 131 + hit.drum + 1));
     std::uniform_real_distribution<double> either_way(-1, 1);
     const double rate = 1 + stroke_pitch_spread * either_way(draw);
     const double gain = hit.gain * (hit.soft ? soft_hit_gain : 1) * from_db(stroke_level_spread * either_way(draw));
@@ -87,10 +88,9 @@ void limit(Signal& signal) {
     }
 }
 
-}  // namespace
-
-std::vector<Signal> render_track(const Score& score) {
-    Desk desk(to_samples(score.seconds_at(score.steps())));
+// The notes, drums and echo, unlevelled, going on for `ring_out` seconds past the last bar line.
+std::vector<Signal> perform(const Score& score, double ring_out) {
+    Desk desk(to_samples(score.seconds_at(score.steps()) + ring_out));
     for (const auto& [name, notes] : score.voices) {
         for (const Timbre& timbre : score.instruments.at(name).layers) {
             for (const Note& note : notes) play_note(desk, score, note, timbre);
@@ -98,16 +98,72 @@ std::vector<Signal> render_track(const Score& score) {
     }
     for (const Hit& hit : score.hits) strike(desk, score, hit);
     add_echo(desk, score);
+    return {std::move(desk.left), std::move(desk.right)};
+}
 
-    std::vector<Signal> channels{std::move(desk.left), std::move(desk.right)};
-    for (Signal& channel : channels) tidy_ends(channel);
-    if (is_silent(channels[0]) && is_silent(channels[1])) throw std::runtime_error("the track is silent");
-    const double loudness = std::hypot(rms(channels[0]), rms(channels[1])) / std::numbers::sqrt2;
+double loudness(const std::vector<Signal>& channels) {
+    return std::hypot(rms(channels[0]), rms(channels[1])) / std::numbers::sqrt2;
+}
+
+void level(std::vector<Signal>& channels, double gain) {
     for (Signal& channel : channels) {
-        amplify(channel, from_db(track_rms_db) / loudness);
+        amplify(channel, gain);
         limit(channel);
     }
+}
+
+// The track once more from its loop point, as if the game went straight on into it.
+Score played_on(const Score& score) {
+    Score on = score;
+    const int shift = score.steps() - score.loop_step;
+    on.chords.insert(on.chords.end(), score.chords.begin() + score.loop_step, score.chords.end());
+    for (auto& [name, notes] : on.voices) {
+        for (const Note& note : score.voices.at(name)) {
+            if (note.start < score.loop_step) continue;
+            notes.push_back(note);
+            notes.back().start += shift;
+        }
+    }
+    for (const Hit& hit : score.hits) {
+        if (hit.start < score.loop_step) continue;
+        on.hits.push_back(hit);
+        on.hits.back().start += shift;
+    }
+    return on;
+}
+
+// The bake's channels before they are levelled.
+std::vector<Signal> mix_down(const Score& score) {
+    std::vector<Signal> channels = perform(score, 0);
+    for (Signal& channel : channels) tidy_ends(channel);
     return channels;
+}
+
+}  // namespace
+
+std::vector<Signal> render_track(const Score& score) {
+    std::vector<Signal> channels = mix_down(score);
+    if (is_silent(channels[0]) && is_silent(channels[1])) throw std::runtime_error("the track is silent");
+    level(channels, from_db(track_rms_db) / loudness(channels));
+    return channels;
+}
+
+AcrossSeam render_across_seam(const Score& score, double before, double after) {
+    const double gain = from_db(track_rms_db) / loudness(mix_down(score));
+    const std::size_t seam = to_samples(score.seconds_at(score.steps()));
+    const auto cut = [&](std::vector<Signal> channels, std::size_t from, std::size_t to) {
+        for (Signal& channel : channels) {
+            remove_offset(channel);
+            channel = Signal(channel.begin() + static_cast<std::ptrdiff_t>(from),
+                             channel.begin() + static_cast<std::ptrdiff_t>(std::min(to, channel.size())));
+        }
+        return channels;
+    };
+    AcrossSeam across{.heard = cut(perform(played_on(score), 0), seam - to_samples(before), seam + to_samples(after)),
+                      .ring_out = cut(perform(score, after), seam, seam + to_samples(after))};
+    level(across.heard, gain);
+    for (Signal& channel : across.ring_out) amplify(channel, gain);
+    return across;
 }
 
 }  // namespace synth
