@@ -50,8 +50,7 @@ TEST(StandOut, MusicAsLoudAsTheEffectLeavesNoMargin) {
 // played: faded out and in over `fade_seconds`, and with or without the ring-out.
 struct Join {
     std::vector<Signal> played;
-    std::vector<Signal> heard;
-    std::vector<Signal> ring_out;
+    synth::AcrossSeam across;
 };
 
 Join join_of(double fade_seconds, bool keeps_ring_out) {
@@ -75,7 +74,8 @@ Join join_of(double fade_seconds, bool keeps_ring_out) {
         played[seam - 1 - i] *= gain;
         played[seam + i] *= gain;
     }
-    return {{played, played}, {heard, heard}, {ring_out, ring_out}};
+    return {{played, played},
+            {{heard, heard}, {ring_out, ring_out}, {Signal(ring_out.size()), Signal(ring_out.size())}}};
 }
 
 TEST(Seam, FadesAndALostRingOutShowAsADipAndOnlyTheLossAsACut) {
@@ -85,10 +85,10 @@ TEST(Seam, FadesAndALostRingOutShowAsADipAndOnlyTheLossAsACut) {
         double least_dip_db, most_dip_db, least_cut_db, most_cut_db;
     };
     for (const Case& c :
-         {Case{0, true, -0.01, 0.01, -200, -60}, {0.008, true, 3, 20, -20, 10}, {0, false, 3, 20, -0.5, 0.5}}) {
+         {Case{0, true, -0.01, 0.01, -200, -60}, {0.008, true, 3, 20, -200, -60}, {0, false, 3, 20, -0.5, 0.5}}) {
         SCOPED_TRACE(c.fade_seconds);
         const Join join = join_of(c.fade_seconds, c.keeps_ring_out);
-        const Seam seam = measure_seam(join.played, join.heard, join.ring_out, 1);
+        const Seam seam = measure_seam(join.played, join.across, 1);
         EXPECT_GE(seam.dip_db, c.least_dip_db);
         EXPECT_LE(seam.dip_db, c.most_dip_db);
         EXPECT_GE(seam.cut_db, c.least_cut_db);

@@ -45,8 +45,6 @@ constexpr double most_dip_db = 1;
 constexpr double most_cut_db = -20;  // a ring-out carried over to within a hundredth of its energy
 constexpr double seconds_before_seam = 0.1;
 constexpr double seconds_after_seam = 2;
-// The music stream fades in over this many frames whenever it starts other than at the beginning.
-constexpr std::size_t stream_fade_in_frames = 96;
 constexpr double seconds_between_effects = 1.5;
 
 struct Folders {
@@ -116,29 +114,10 @@ bool report_effects(const Folders& folders) {
     return all_stand_out;
 }
 
-// The end of the track followed by its loop point, as the game plays them: on the synthesizer's own render, so that
-// what the encoder leaves out doesn't count as lost.
-std::vector<Signal> join(const synth::Score& score) {
-    const std::vector<Signal> track = synth::render_track(score);
-    const std::size_t end = track[0].size();
-    const std::size_t loop = synth::to_samples(score.seconds_at(score.loop_step));
-    const std::size_t before = synth::to_samples(seconds_before_seam);
-    const std::size_t after = synth::to_samples(seconds_after_seam);
-    std::vector<Signal> joined;
-    for (const Signal& channel : track) {
-        Signal& side = joined.emplace_back(channel.begin() + static_cast<std::ptrdiff_t>(end - before), channel.end());
-        for (std::size_t i = 0; i < after; ++i) {
-            const double fade = loop == 0 ? 1 : std::min(1.0, static_cast<double>(i) / stream_fade_in_frames);
-            side.push_back(static_cast<float>(channel[loop + i] * fade));
-        }
-    }
-    return joined;
-}
-
 bool report_seams(const Folders& folders) {
     fmt::print(
         "\nAt each seam, where the track goes back to its loop point: the dip in level, in dB (at most {:.0f}),\n"
-        "and what is lost of the end's ring-out, in dB of it (at most {:.0f}; 0 is all of it):\n\n",
+        "and what is lost of what the end leaves ringing, in dB of it (at most {:.0f}; 0 is all of it):\n\n",
         most_dip_db, most_cut_db);
     std::set<std::filesystem::path> sources;
     for (const auto& entry : std::filesystem::directory_iterator(folders.scores)) {
@@ -147,11 +126,16 @@ bool report_seams(const Folders& folders) {
     bool all_seamless = true;
     for (const std::filesystem::path& source : sources) {
         const synth::Score score = synth::parse_score(synth::read_lines(source));
-        const synth::AcrossSeam across = synth::render_across_seam(score, seconds_before_seam, seconds_after_seam);
-        const mix::Seam seam = mix::measure_seam(join(score), across.heard, across.ring_out, seconds_before_seam);
+        const double loop = score.seconds_at(score.loop_step);
+        const std::vector<Signal> played =
+            mix::play_across_seam(synth::render_track(score), loop, seconds_before_seam, seconds_after_seam);
+        const mix::Seam seam = mix::measure_seam(
+            played, synth::render_across_seam(score, seconds_before_seam, seconds_after_seam), seconds_before_seam);
         all_seamless = all_seamless && seam.dip_db <= most_dip_db && seam.cut_db <= most_cut_db;
-        fmt::print("{:>10} at {:6.3f} s   dip {:5.1f}   lost {:6.1f}\n", source.stem().string(),
-                   score.seconds_at(score.loop_step), seam.dip_db, seam.cut_db);
+        fmt::print("{:>10} at {:6.3f} s   dip {:5.1f}   lost {:6.1f}", source.stem().string(), loop, seam.dip_db,
+                   seam.cut_db);
+        if (loop > 0) fmt::print("   the introduction rings on at {:+.1f}", seam.intro_db);
+        fmt::print("\n");
     }
     return all_seamless;
 }

@@ -134,19 +134,37 @@ Standing stand_out(const Signal& effect, const BandFrames& music) {
     return standing;
 }
 
-Seam measure_seam(const std::vector<Signal>& played, const std::vector<Signal>& heard,
-                  const std::vector<Signal>& ring_out, double before) {
+std::vector<Signal> play_across_seam(const std::vector<Signal>& track, double loop_seconds, double before,
+                                     double after) {
+    constexpr double stream_fade_in_frames = 96;
+    const std::size_t loop = synth::to_samples(loop_seconds);
+    const std::size_t ahead = synth::to_samples(before);
+    std::vector<Signal> played;
+    for (const Signal& channel : track) {
+        Signal& side = played.emplace_back(channel.end() - static_cast<std::ptrdiff_t>(ahead), channel.end());
+        for (std::size_t i = 0; i < synth::to_samples(after); ++i) {
+            const double fade = loop == 0 ? 1 : std::min(1.0, static_cast<double>(i) / stream_fade_in_frames);
+            side.push_back(static_cast<float>(channel[loop + i] * fade));
+        }
+    }
+    return played;
+}
+
+Seam measure_seam(const std::vector<Signal>& played, const synth::AcrossSeam& across, double before) {
     const std::size_t seam = synth::to_samples(before);
     const std::size_t reach = synth::to_samples(seam_reach_seconds);
     const std::size_t level_window = synth::sample_rate / 100;
     Seam result;
     result.dip_db = -1000;
     for (std::size_t start = seam - reach - level_window; start <= seam + reach; start += level_window / 10) {
-        result.dip_db = std::max(result.dip_db, db((power(heard, start, level_window) + faintest) /
+        result.dip_db = std::max(result.dip_db, db((power(across.heard, start, level_window) + faintest) /
                                                    (power(played, start, level_window) + faintest)));
     }
-    const std::size_t after = ring_out[0].size();
-    result.cut_db = db(power_of_difference(heard, played, seam, after) / power(ring_out, 0, after));
+    // From where the dip is no longer looked for on.
+    const std::size_t after = across.ring_out[0].size() - reach;
+    const double ring_out = power(across.ring_out, reach, after);
+    result.cut_db = db(power_of_difference(across.heard, played, seam + reach, after) / ring_out);
+    result.intro_db = db(power(across.intro_ring_out, reach, after) / ring_out);
     return result;
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "tools/synth/signal.h"
+#include "tools/synth/track.h"
 
 // How the game's effects stand in its music, and how its tracks join at their seams. Levels are in dB.
 namespace mix {
@@ -35,13 +36,17 @@ struct Standing {
 Standing stand_out(const Signal& effect, const BandFrames& music);
 
 struct Seam {
-    double dip_db = 0;  // how much lower the loudest drop within 20 ms of the seam is than it should be
-    double cut_db = 0;  // what is missing after the seam, against what should still be ringing there; 0 is all of it
+    double dip_db = 0;    // how much lower the level falls within 20 ms of the seam than it should
+    double cut_db = 0;    // what is lost of the end's ring-out past those 20 ms, against all of it: 0 is all of it
+    double intro_db = 0;  // what the introduction leaves ringing, against the end's ring-out
 };
 
-// Both sides of the seam, `before` seconds of them ahead of it: what the game plays, `heard` had it gone straight on,
-// and the `ring_out` of the end alone, which starts at the seam.
-Seam measure_seam(const std::vector<Signal>& played, const std::vector<Signal>& heard,
-                  const std::vector<Signal>& ring_out, double before);
+// The end of a track's channels followed by its loop point, `before` and `after` seconds of them, as the game plays
+// them: the music stream fades in over 96 frames whenever it starts other than at the beginning.
+std::vector<Signal> play_across_seam(const std::vector<Signal>& track, double loop_seconds, double before,
+                                     double after);
+
+// `played` as `play_across_seam` gives it, and `across` from the same score.
+Seam measure_seam(const std::vector<Signal>& played, const synth::AcrossSeam& across, double before);
 
 }  // namespace mix

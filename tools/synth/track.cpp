@@ -112,24 +112,13 @@ void level(std::vector<Signal>& channels, double gain) {
     }
 }
 
-// The track once more from its loop point, as if the game went straight on into it.
-Score played_on(const Score& score) {
-    Score on = score;
-    const int shift = score.steps() - score.loop_step;
-    on.chords.insert(on.chords.end(), score.chords.begin() + score.loop_step, score.chords.end());
-    for (auto& [name, notes] : on.voices) {
-        for (const Note& note : score.voices.at(name)) {
-            if (note.start < score.loop_step) continue;
-            notes.push_back(note);
-            notes.back().start += shift;
-        }
-    }
-    for (const Hit& hit : score.hits) {
-        if (hit.start < score.loop_step) continue;
-        on.hits.push_back(hit);
-        on.hits.back().start += shift;
-    }
-    return on;
+// Only the notes and drums of the introduction, which ends at the loop point.
+Score intro(const Score& score) {
+    Score part = score;
+    const auto after_it = [&](const auto& sound) { return sound.start >= score.loop_step; };
+    for (auto& [name, notes] : part.voices) std::erase_if(notes, after_it);
+    std::erase_if(part.hits, after_it);
+    return part;
 }
 
 // The bake's channels before they are levelled.
@@ -150,19 +139,26 @@ std::vector<Signal> render_track(const Score& score) {
 
 AcrossSeam render_across_seam(const Score& score, double before, double after) {
     const double gain = from_db(track_rms_db) / loudness(mix_down(score));
-    const std::size_t seam = to_samples(score.seconds_at(score.steps()));
-    const auto cut = [&](std::vector<Signal> channels, std::size_t from, std::size_t to) {
+    const std::size_t end = to_samples(score.seconds_at(score.steps()));
+    const std::size_t loop = to_samples(score.seconds_at(score.loop_step));
+    const std::size_t ahead = to_samples(before);
+    const std::size_t past = to_samples(after);
+    const auto part = [&](std::vector<Signal> channels, std::size_t from, std::size_t to) {
         for (Signal& channel : channels) {
             remove_offset(channel);
             channel = Signal(channel.begin() + static_cast<std::ptrdiff_t>(from),
-                             channel.begin() + static_cast<std::ptrdiff_t>(std::min(to, channel.size())));
+                             channel.begin() + static_cast<std::ptrdiff_t>(to));
+            amplify(channel, gain);
         }
         return channels;
     };
-    AcrossSeam across{.heard = cut(perform(played_on(score), 0), seam - to_samples(before), seam + to_samples(after)),
-                      .ring_out = cut(perform(score, after), seam, seam + to_samples(after))};
-    level(across.heard, gain);
-    for (Signal& channel : across.ring_out) amplify(channel, gain);
+    const std::vector<Signal> once = perform(score, after + 1);
+    AcrossSeam across{.heard = part(once, end - ahead, end + past),
+                      .ring_out = part(once, end, end + past),
+                      .intro_ring_out = part(perform(intro(score), after + 1), loop, loop + past)};
+    const std::vector<Signal> again = part(once, loop, loop + past);
+    for (std::size_t c = 0; c < again.size(); ++c) mix_into(across.heard[c], again[c], ahead, 1);
+    for (Signal& channel : across.heard) limit(channel);
     return across;
 }
 
