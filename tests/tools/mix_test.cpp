@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <random>
+#include <sstream>
 
 namespace mix {
 namespace {
@@ -93,6 +94,25 @@ TEST(Seam, FadesAndALostRingOutShowAsADipAndOnlyTheLossAsACut) {
         EXPECT_LE(seam.dip_db, c.most_dip_db);
         EXPECT_GE(seam.cut_db, c.least_cut_db);
         EXPECT_LE(seam.cut_db, c.most_cut_db);
+    }
+}
+
+// A held note and its echo ring on past the last bar line, with an introduction before the loop point or without.
+TEST(Seam, TheBakeCarriesTheRingOutOverIntoTheLoopPoint) {
+    for (const char* ending : {"play a a a a", "play a\nloop 2\nplay a a a a"}) {
+        SCOPED_TRACE(ending);
+        std::istringstream text(std::string("key C major\ntempo 120\necho 3 0.5\n"
+                                            "instrument lead release=0.4 echo=0.6\n"
+                                            "section a\nchords C |\nlead c5:4 e5 g5 c6 |\n") +
+                                ending);
+        const synth::Score score = synth::parse_score(synth::read_lines(text, "tune"));
+        const double loop = score.seconds_at(score.loop_step);
+        const synth::AcrossSeam across = synth::render_across_seam(score, 0.1, 1);
+        const Seam seam = measure_seam(play_across_seam(synth::render_track(score), loop, 0.1, 1), across, 0.1);
+        EXPECT_LT(seam.cut_db, -60);
+        // The stream's own fade-in at a loop point other than the start is all that remains of a dip.
+        EXPECT_LT(seam.dip_db, loop == 0 ? 0.01 : 3);
+        EXPECT_GT(synth::to_db(synth::rms(across.ring_out[0])), -40);
     }
 }
 

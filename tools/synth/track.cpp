@@ -15,6 +15,9 @@ namespace {
 constexpr double track_rms_db = -22;
 constexpr double track_ceiling_db = -9;
 
+// Long enough for the slowest echo to die away.
+constexpr double ring_out_seconds = 6;
+
 constexpr double staccato_gate = 0.5;
 constexpr double soft_hit_gain = 0.45;
 
@@ -121,10 +124,18 @@ Score intro(const Score& score) {
     return part;
 }
 
-// The bake's channels before they are levelled.
+// The bake's channels before they are levelled. What the last bar leaves ringing is laid over the loop point, where
+// the game goes on from the end, so that the seam is heard as the track played straight on; the ends are not faded,
+// since either would be a dip at every seam.
 std::vector<Signal> mix_down(const Score& score) {
-    std::vector<Signal> channels = perform(score, 0);
-    for (Signal& channel : channels) tidy_ends(channel);
+    std::vector<Signal> channels = perform(score, ring_out_seconds);
+    const std::size_t end = to_samples(score.seconds_at(score.steps()));
+    const std::size_t loop = to_samples(score.seconds_at(score.loop_step));
+    for (Signal& channel : channels) {
+        remove_offset(channel);
+        for (std::size_t i = end; i < channel.size(); ++i) channel[loop + (i - end) % (end - loop)] += channel[i];
+        channel.resize(end);
+    }
     return channels;
 }
 
