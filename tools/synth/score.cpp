@@ -175,7 +175,6 @@ private:
         }
         for (auto hit = score_.hits.begin() + static_cast<std::ptrdiff_t>(first_hit); hit != score_.hits.end(); ++hit) {
             hit->gain = section.gain;
-            hit->take = hit->start;
         }
     }
 

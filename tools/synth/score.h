@@ -29,7 +29,6 @@ struct Hit {
     char drum = 0;
     bool soft = false;
     double gain = 1;  // of the section it is played in
-    int take = 0;     // where it falls when the track first plays it, so that a repeat from the loop point sounds alike
 };
 
 struct Score {

@@ -61,9 +61,9 @@ Signal at_rate(const Signal& drum, double rate) {
     return played;
 }
 
-// The draw depends only on the stroke's take and its drum, so that every bake of a score is the same.
+// The draw depends only on where the stroke falls and on the drum, so that every bake of a score is the same.
 void strike(Desk& desk, const Score& score, const Hit& hit) {
-    std::minstd_rand draw(static_cast<std::uint_fast32_t>(hit.take * 131 + hit.drum + 1));
+    std::minstd_rand draw(static_cast<std::uint_fast32_t>(hit.start * 131 + hit.drum + 1));
     std::uniform_real_distribution<double> either_way(-1, 1);
     const double rate = 1 + stroke_pitch_spread * either_way(draw);
     const double gain = hit.gain * (hit.soft ? soft_hit_gain : 1) * from_db(stroke_level_spread * either_way(draw));
