@@ -148,10 +148,13 @@ int main(int argc, char** argv) {
     command_line.add_option("--data", folders.data, "the baked sounds and music")->capture_default_str();
     command_line.add_option("--scores", folders.scores, "the scores of the tracks")->capture_default_str();
     command_line.add_option("--write", folders.mixes, "writes each fight's mix there as fight_<track>.ogg");
+    std::string only;
+    command_line.add_option("--only", only, "measures only the effects or only the seams")
+        ->check(CLI::IsMember({"effects", "seams"}));
     CLI11_PARSE(command_line, argc, argv);
     try {
-        const bool effects_stand_out = report_effects(folders);
-        const bool seams_hold = report_seams(folders);
+        const bool effects_stand_out = only == "seams" || report_effects(folders);
+        const bool seams_hold = only == "effects" || report_seams(folders);
         return effects_stand_out && seams_hold ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
