@@ -59,7 +59,7 @@ add_dependencies(frame_pacing audio_data)
 add_library(mix STATIC tools/mix/mix.cpp)
 target_link_libraries(mix PUBLIC synth_core)
 add_executable(fight_mix tools/mix/main.cpp)
-target_link_libraries(fight_mix PRIVATE mix core CLI11::CLI11)
+target_link_libraries(fight_mix PRIVATE mix app CLI11::CLI11)
 target_compile_definitions(fight_mix PRIVATE DATA_FOLDER="${DATA_DIR}"
                                              MUSIC_FOLDER="${PROJECT_SOURCE_DIR}/assets/music")
 add_dependencies(fight_mix audio_data)
