@@ -9,6 +9,8 @@ target_compile_options(synth_core PRIVATE -O2)
 target_link_libraries(synth_core PRIVATE fmt::fmt PkgConfig::SYNTH_SNDFILE)
 add_executable(synth tools/synth/main.cpp)
 target_link_libraries(synth PRIVATE synth_core)
+add_executable(music_report tools/music_report/main.cpp)
+target_link_libraries(music_report PRIVATE synth_core fmt::fmt)
 
 # Adds a rule for each source, baking it to `folder` of the data, and appends what it makes to `audio_files`.
 function(bake_audio folder)
@@ -80,8 +82,9 @@ endfunction()
 
 file(GLOB effect_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/sounds/*.sound)
 file(GLOB track_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/*.score)
+file(GLOB track_includes CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/*.inc)
 bake_audio(sounds SOURCES ${effect_sources})
-bake_audio(music SOURCES ${track_sources} DEPENDS ${PROJECT_SOURCE_DIR}/assets/music/band.inc)
+bake_audio(music SOURCES ${track_sources} DEPENDS ${track_includes})
 add_custom_target(audio_data ALL DEPENDS ${audio_files})
 
 write_sounds_header(${effect_sources})

@@ -125,8 +125,8 @@ TEST(Audio, StoppedMusicFadesOutIn900Milliseconds) {
 }
 
 TEST(Audio, AnEndedTrackResumesAtItsLoopPointOnTheBeat) {
-    constexpr double start = 50 * champion_bar;
-    constexpr double skipped = 0.1;  // past the fade-in
+    constexpr double start = 45 * champion_bar;  // a few bars before the track ends
+    constexpr double skipped = 0.1;              // past the fade-in
     const auto from_loop_point = record_track(champion_track, 10, champion_loop_point, 1);
     const Samples wanted = excerpt(from_loop_point, skipped, 0.1);
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <complex>
 #include <fstream>
 #include <numbers>
@@ -11,6 +12,7 @@
 #include "tools/synth/ogg.h"
 #include "tools/synth/score.h"
 #include "tools/synth/tone.h"
+#include "tools/synth/track.h"
 
 namespace synth {
 namespace {
@@ -107,6 +109,36 @@ TEST(Score, SwingDelaysOffBeatsOnly) {
     EXPECT_DOUBLE_EQ(score.seconds_at(4), 0.5);
 }
 
+TEST(Track, NoTwoStrokesOfADrumAreAlikeNorFarApart) {
+    const Score score = parse("chords C |\ndrums ....K...K...K... |");
+    const Signal left = render_track(score)[0];
+    std::vector<double> peaks;
+    std::vector<Signal> strokes;
+    for (int step : {4, 8, 12}) {
+        const auto from = left.begin() + static_cast<std::ptrdiff_t>(to_samples(score.seconds_at(step)));
+        strokes.emplace_back(from, from + static_cast<std::ptrdiff_t>(to_samples(0.1)));
+        peaks.push_back(to_db(peak(strokes.back())));
+    }
+    EXPECT_NE(strokes[0], strokes[1]);
+    EXPECT_NE(strokes[1], strokes[2]);
+    const auto [softest, loudest] = std::ranges::minmax(peaks);
+    EXPECT_GT(loudest - softest, 0.05);
+    EXPECT_LT(loudest - softest, 3.5);
+}
+
+TEST(Track, ASectionPlaysAtItsOwnLevel) {
+    const Score score = parse(
+        "chords C |\nlead c5:16 |\ndrums K...K...K...K... |\n"
+        "section b\nlevel -6\nchords C |\nlead c5:16 |\ndrums K...K...K...K... |",
+        "play a b");
+    const Signal left = render_track(score)[0];
+    const auto bar = [&](int step) {
+        const auto from = left.begin() + static_cast<std::ptrdiff_t>(to_samples(score.seconds_at(step) + 0.1));
+        return rms(std::span(from, from + static_cast<std::ptrdiff_t>(to_samples(1.5))));
+    };
+    EXPECT_NEAR(to_db(bar(16) / bar(0)), -6, 1);
+}
+
 TEST(Score, MistakesNameTheirLine) {
     const std::pair<const char*, const char*> mistakes[]{
         {"lead c4:8 e4:7 |", "has 15 steps"},
@@ -134,6 +166,7 @@ TEST(Score, MistakesNameTheirLine) {
         {"second under lead |", "'under' takes one instrument"},
         {"drum Kick notes=c2", "one capital letter, not 'Kick'"},
         {"echo 3 1.5", "'1.5' must be below 1"},
+        {"level -6 -3", "'level' takes 1 value(s)"},
     };
     for (const auto& [row, message] : mistakes) {
         const std::string error = error_of(std::string("chords C | C |\n") + row);

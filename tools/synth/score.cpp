@@ -21,11 +21,12 @@ constexpr double longest_track_seconds = 600;
 
 // The commands that take so many values and no more.
 const std::map<std::string, std::size_t> fixed_values{
-    {"tempo", 1}, {"meter", 2}, {"swing", 2}, {"echo", 2}, {"key", 2}, {"section", 1}, {"loop", 1},
+    {"tempo", 1}, {"meter", 2}, {"swing", 2}, {"echo", 2}, {"key", 2}, {"section", 1}, {"loop", 1}, {"level", 1},
 };
 
 struct Section {
     Word name;
+    double gain = 1;                    // of everything in it, so that a track can build and fall
     std::map<std::string, Words> rows;  // by instrument, or "chords", "drums" and "cymbals"
 };
 
@@ -62,6 +63,9 @@ private:
             for (const Word& name : std::span(line).subspan(1)) play(name);
         } else if (command == "loop") {
             set_loop_point(first);
+        } else if (command == "level") {
+            if (open_ == nullptr) line[0].fail("a level belongs in a section");
+            open_->gain = from_db(first.number());
         } else {
             add_row(line);
         }
@@ -157,6 +161,7 @@ private:
         if (!section.rows.contains("chords")) section.name.fail("a section needs chords");
         if (score_.key.intervals.empty()) section.name.fail("the score needs a key");
         const int start = score_.steps();
+        const std::size_t first_hit = score_.hits.size();
         add_chords(score_, section.rows.at("chords"));
         if (const double seconds = score_.seconds_at(score_.steps()); seconds > longest_track_seconds) {
             name.fail(fmt::format("the track would last {:.0f} s, more than {:.0f}", seconds, longest_track_seconds));
@@ -165,8 +170,11 @@ private:
             if (is_percussion(row)) {
                 add_hits(score_, words, start);
             } else if (row != "chords") {
-                append_notes(row, voice(section, row, start));
+                append_notes(row, voice(section, row, start), section.gain);
             }
+        }
+        for (auto hit = score_.hits.begin() + static_cast<std::ptrdiff_t>(first_hit); hit != score_.hits.end(); ++hit) {
+            hit->gain = section.gain;
         }
     }
 
@@ -182,7 +190,8 @@ private:
                             read_notes(score_, score_.instruments.at(tune.text), section.rows.at(tune.text), start));
     }
 
-    void append_notes(const std::string& instrument, const std::vector<Note>& notes) {
+    void append_notes(const std::string& instrument, std::vector<Note> notes, double gain) {
+        for (Note& note : notes) note.gain = gain;
         auto& all = score_.voices[instrument];
         all.insert(all.end(), notes.begin(), notes.end());
     }

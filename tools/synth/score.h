@@ -21,12 +21,14 @@ struct Note {
     int glide = 0;  // it slides in from this many semitones away
     bool staccato = false;
     Word word;
+    double gain = 1;  // of the section it is played in
 };
 
 struct Hit {
     int start = 0;
     char drum = 0;
     bool soft = false;
+    double gain = 1;  // of the section it is played in
 };
 
 struct Score {

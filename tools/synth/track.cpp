@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
 #include <stdexcept>
 
 #include "tools/synth/tone.h"
@@ -19,6 +20,11 @@ constexpr double ring_out_seconds = 6;
 
 constexpr double staccato_gate = 0.5;
 constexpr double soft_hit_gain = 0.45;
+
+// No two strokes of a drum are alike: each lands a little higher or lower, as a share of its pitch, and a little
+// louder or softer, in dB, either way.
+constexpr double stroke_pitch_spread = 0.03;
+constexpr double stroke_level_spread = 1.5;
 
 struct Desk {
     Signal left;
@@ -39,8 +45,29 @@ void play_note(Desk& desk, const Score& score, const Note& note, const Timbre& t
     const double written = score.seconds_at(note.start + note.length) - start;
     const double held = written * (note.staccato ? staccato_gate : timbre.gate);
     const Signal tone = render_tone(timbre, note.pitch, held, note.glide);
-    desk.add(tone, to_samples(start), 1, timbre.pan);
-    if (timbre.echo > 0) mix_into(desk.echo_send, tone, to_samples(start), timbre.echo);
+    desk.add(tone, to_samples(start), note.gain, timbre.pan);
+    if (timbre.echo > 0) mix_into(desk.echo_send, tone, to_samples(start), note.gain * timbre.echo);
+}
+
+// The drum played back this many times faster, and so higher and shorter.
+Signal at_rate(const Signal& drum, double rate) {
+    Signal played(static_cast<std::size_t>(static_cast<double>(drum.size()) / rate));
+    for (std::size_t i = 0; i < played.size(); ++i) {
+        const double from = static_cast<double>(i) * rate;
+        const auto before = static_cast<std::size_t>(from);
+        const double after = before + 1 < drum.size() ? drum[before + 1] : 0;
+        played[i] = static_cast<float>(drum[before] + (from - static_cast<double>(before)) * (after - drum[before]));
+    }
+    return played;
+}
+
+// The draw depends only on where the stroke falls and on the drum, so that every bake of a score is the same.
+void strike(Desk& desk, const Score& score, const Hit& hit) {
+    std::minstd_rand draw(static_cast<std::uint_fast32_t>(hit.start * 131 + hit.drum + 1));
+    std::uniform_real_distribution<double> either_way(-1, 1);
+    const double rate = 1 + stroke_pitch_spread * either_way(draw);
+    const double gain = hit.gain * (hit.soft ? soft_hit_gain : 1) * from_db(stroke_level_spread * either_way(draw));
+    desk.add(at_rate(score.drums.at(hit.drum), rate), to_samples(score.seconds_at(hit.start)), gain, 0);
 }
 
 // The first repeat comes from the left and the second from the right.
@@ -72,9 +99,7 @@ std::vector<Signal> perform(const Score& score, double ring_out) {
             for (const Note& note : notes) play_note(desk, score, note, timbre);
         }
     }
-    for (const Hit& hit : score.hits) {
-        desk.add(score.drums.at(hit.drum), to_samples(score.seconds_at(hit.start)), hit.soft ? soft_hit_gain : 1, 0);
-    }
+    for (const Hit& hit : score.hits) strike(desk, score, hit);
     add_echo(desk, score);
     return {std::move(desk.left), std::move(desk.right)};
 }
