@@ -58,7 +58,9 @@ TEST(BakedAudio, TracksAreCleanEquallyLoudAndLeaveHeadroom) {
         const std::size_t loop = to_samples(loop_point(track));
         for (const Signal& channel : channels) {
             expect_no_offset(channel);
-            if (loop > 0) EXPECT_LT(std::abs(channel.front()), 0.02);
+            if (loop > 0) {
+                EXPECT_LT(std::abs(channel.front()), 0.02);
+            }
             EXPECT_LE(std::abs(channel[loop] - channel.back()), largest_step(last_bit(channel)));
             EXPECT_NEAR(to_db(rms(channel)), -22, 1);
             EXPECT_LT(to_db(peak(channel)), -7);
