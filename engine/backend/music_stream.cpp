@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <span>
 
 #include "engine/backend/openal_source.h"
 #include "engine/log.h"
@@ -15,8 +16,17 @@ constexpr int chunk_count = 8;
 constexpr sf_count_t chunk_frames = 4096;
 // Three frames at 15 frames a second.
 constexpr double handover_seconds = 0.2;
-// Starting in the middle of a wave would click.
-constexpr int fade_in_frames = 96;
+// A start out of silence on a sample other than zero clicks: in the middle of a wave, or on what a track's end leaves
+// ringing over its start. At a seam the loop point is queued behind the end still being heard, and goes on from it as
+// it is.
+constexpr std::size_t fade_in_frames = 96;
+
+void fade_in(std::span<float> samples) {
+    for (std::size_t frame = 0; frame < std::min(samples.size() / channels, fade_in_frames); ++frame) {
+        const auto gain = static_cast<float>(frame) / fade_in_frames;
+        for (int c = 0; c < channels; ++c) samples[frame * channels + c] *= gain;
+    }
+}
 
 }  // namespace
 
@@ -85,13 +95,11 @@ void MusicStream::queue_chunk() {
     const sf_count_t frames = file_.readf(samples_.data(), chunk_frames);
     read_to_end_ = frames < chunk_frames;
     if (frames <= 0) return;
-    if (next_frame_ == first_frame_ && first_frame_ > 0) {
-        for (int i = 0; i < fade_in_frames * channels; ++i)
-            samples_[i] *= static_cast<float>(i) / (fade_in_frames * channels);
-    }
+    const auto read = std::span(samples_).first(frames * channels);
+    if (next_frame_ == first_frame_ && queue_.empty()) fade_in(read);
     const ALuint buffer = spare_buffers_.back();
     spare_buffers_.pop_back();
-    fill_stereo_buffer(buffer, std::span(samples_).first(frames * channels), file_.samplerate());
+    fill_stereo_buffer(buffer, read, file_.samplerate());
     alSourceQueueBuffers(source_, 1, &buffer);
     queue_.push_back(frames);
     next_frame_ += frames;

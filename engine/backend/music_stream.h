@@ -10,7 +10,8 @@
 // Feeds one stereo Ogg file at a time to an OpenAL source.
 //
 // A track counts as ended a moment before its last samples are heard. Whoever restarts it then is in time to have it
-// queued behind them, so the seam has no gap although the restart comes a frame late.
+// queued behind them, so the seam has no gap although the restart comes a frame late, and no fade: a start fades in
+// only out of silence.
 class MusicStream {
 public:
     MusicStream();

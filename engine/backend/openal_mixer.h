@@ -17,6 +17,7 @@ constexpr int loopback_rate = 44100;
 // The default sound device, or null when there is none. `sounds` is every effect, in index order.
 std::unique_ptr<Mixer> open_audio_device(const std::filesystem::path& data_dir, std::span<const Sound> sounds);
 
-// The same mixer without a device: update(seconds) appends that much sound to `recording`, left and right in turn.
+// The same mixer without a device: update(seconds) appends that much sound to `recording`, left and right in turn. The
+// limiter looks 1 ms ahead, so the recording is that much late.
 std::unique_ptr<Mixer> open_audio_loopback(const std::filesystem::path& data_dir, std::span<const Sound> sounds,
                                            std::vector<float>& recording);

@@ -6,6 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
+#include <numeric>
+#include <sndfile.hh>
 #include <thread>
 
 #include "audio/sounds.h"
@@ -77,8 +80,56 @@ private:
     std::unique_ptr<Mixer> mixer_;
 };
 
+std::size_t frame_at(double seconds) {
+    return static_cast<std::size_t>(std::lround(seconds * loopback_rate));
+}
+
 Samples excerpt(const std::vector<float>& tape, double from, double seconds) {
-    return Samples(tape).subspan(2 * std::lround(from * loopback_rate), 2 * std::lround(seconds * loopback_rate));
+    return Samples(tape).subspan(2 * frame_at(from), 2 * frame_at(seconds));
+}
+
+// A baked track's frames as the file holds them, left and right in turn.
+std::vector<float> read_music(int track) {
+    SndfileHandle file(fmt::format("{}/music/track_{}.ogg", DATA_FOLDER, track));
+    EXPECT_EQ(file.samplerate(), loopback_rate);
+    std::vector<float> frames(2 * file.frames());
+    frames.resize(2 * file.readf(frames.data(), file.frames()));
+    return frames;
+}
+
+// The mixer hears a file's frames at one gain and a little late, since its limiter looks ahead.
+struct Heard {
+    std::size_t delay = 0;  // frames
+    double gain = 0;
+};
+
+// How `played` was heard, from `seconds` of the tape that begin `from` seconds into it.
+Heard how_heard(const std::vector<float>& tape, const std::vector<float>& played, double from, double seconds) {
+    Heard best;
+    double least_error = std::numeric_limits<double>::infinity();
+    const Samples wanted = Samples(played).subspan(2 * frame_at(from), 2 * frame_at(seconds));
+    for (std::size_t delay = 0; delay < frame_at(0.01); ++delay) {
+        const Samples got = Samples(tape).subspan(2 * (frame_at(from) + delay), wanted.size());
+        const double gain = std::inner_product(got.begin(), got.end(), wanted.begin(), 0.0) /
+                            std::inner_product(wanted.begin(), wanted.end(), wanted.begin(), 0.0);
+        double error = 0;
+        for (std::size_t i = 0; i < wanted.size(); ++i) error += std::pow(got[i] - gain * wanted[i], 2);
+        if (error < least_error) {
+            least_error = error;
+            best = {delay, gain};
+        }
+    }
+    return best;
+}
+
+// The largest gap between the tape and `played` as heard, over the tape's frames from `first` to before `last`.
+double worst_difference(const std::vector<float>& tape, const std::vector<float>& played, Heard heard,
+                        std::size_t first, std::size_t last) {
+    double worst = 0;
+    for (std::size_t i = 2 * first; i < 2 * last; ++i) {
+        worst = std::max(worst, std::abs(tape[i] - heard.gain * played[i - 2 * heard.delay]));
+    }
+    return worst;
 }
 
 std::vector<float> record_track(int track, int volume, double from, double seconds) {
@@ -124,13 +175,17 @@ TEST(Audio, StoppedMusicFadesOutIn900Milliseconds) {
     EXPECT_NEAR(rms(excerpt(studio.tape, 2, 1)), rms(excerpt(unfaded, 0, 1)), 0.001);
 }
 
-TEST(Audio, AnEndedTrackResumesAtItsLoopPointOnTheBeat) {
+TEST(Audio, AnEndedTrackGoesStraightOnAtItsLoopPointOnTheBeat) {
     constexpr double start = 45 * champion_bar;  // a few bars before the track ends
-    constexpr double skipped = 0.1;              // past the fade-in
-    const auto from_loop_point = record_track(champion_track, 10, champion_loop_point, 1);
-    const Samples wanted = excerpt(from_loop_point, skipped, 0.1);
+    const std::vector<float> file = read_music(champion_track);
+    const std::size_t end = file.size() / 2 - frame_at(start);
+    std::vector<float> straight_on(file.begin() + 2 * frame_at(start), file.end());
+    straight_on.insert(straight_on.end(), file.begin() + 2 * frame_at(champion_loop_point),
+                       file.begin() + 2 * frame_at(champion_loop_point + 2));
+    EXPECT_NEAR(std::remainder(static_cast<double>(end) / loopback_rate, champion_bar), 0, 0.0002);
 
     for (int fps : {60, 15}) {
+        SCOPED_TRACE(fps);
         Studio studio;
         start_bgm(champion_track);
         mixer().set_position(music.bgm, start);
@@ -138,13 +193,29 @@ TEST(Audio, AnEndedTrackResumesAtItsLoopPointOnTheBeat) {
         studio.run(1, fps);
         ASSERT_EQ(music.bgm_play_count, 1);
 
-        const auto found = std::search(studio.tape.begin(), studio.tape.end(), wanted.begin(), wanted.end(),
-                                       [](float a, float b) { return std::abs(a - b) < 0.005; });
-        ASSERT_NE(found, studio.tape.end());
-        const double seam = static_cast<double>(found - studio.tape.begin()) / 2 / loopback_rate - skipped;
-        EXPECT_NEAR(std::remainder(seam, champion_bar), 0, 0.0002);
+        // Past the start's fade-in, and well before the seam.
+        const Heard heard = how_heard(studio.tape, straight_on, 0.1, 0.05);
+        const std::size_t seam = end + heard.delay;
+        ASSERT_GT(studio.tape.size(), 2 * (seam + frame_at(0.5)));
+        EXPECT_LT(worst_difference(studio.tape, straight_on, heard, seam - frame_at(0.1), seam + frame_at(0.5)),
+                  0.0001);
         const double recorded = static_cast<double>(studio.tape.size()) / 2 / loopback_rate;
-        EXPECT_NEAR(mixer().position(music.bgm), champion_loop_point + recorded - seam, 0.002);
+        EXPECT_NEAR(mixer().position(music.bgm), champion_loop_point + recorded - end / double{loopback_rate}, 0.0001);
+    }
+}
+
+TEST(Audio, AStartOutOfSilenceRisesWithoutAClick) {
+    // The title track's first frame carries what its end leaves ringing; the champion's is mid-note there.
+    for (const auto& [track, from] : {std::pair{title_track, 0.0}, {champion_track, 22.5}}) {
+        SCOPED_TRACE(track);
+        const std::vector<float> file = read_music(track);
+        const std::vector<float> played(file.begin() + 2 * frame_at(from), file.end());
+        const Samples opening = Samples(played).first(8);
+        ASSERT_GT(peak(opening), 0.005) << "this start would not click unfaded";
+
+        const auto tape = record_track(track, 10, from, 0.2);
+        const Heard heard = how_heard(tape, played, 0.05, 0.05);
+        EXPECT_LT(peak(Samples(tape).subspan(2 * heard.delay, opening.size())), heard.gain * peak(opening) / 20);
     }
 }
 

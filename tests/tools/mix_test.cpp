@@ -110,8 +110,7 @@ TEST(Seam, TheBakeCarriesTheRingOutOverIntoTheLoopPoint) {
         const synth::AcrossSeam across = synth::render_across_seam(score, 0.1, 1);
         const Seam seam = measure_seam(play_across_seam(synth::render_track(score), loop, 0.1, 1), across, 0.1);
         EXPECT_LT(seam.cut_db, -60);
-        // The stream's own fade-in at a loop point other than the start is all that remains of a dip.
-        EXPECT_LT(seam.dip_db, loop == 0 ? 0.01 : 3);
+        EXPECT_LT(seam.dip_db, 0.01);
         EXPECT_GT(synth::to_db(synth::rms(across.ring_out[0])), -40);
     }
 }

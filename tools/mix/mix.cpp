@@ -136,16 +136,13 @@ Standing stand_out(const Signal& effect, const BandFrames& music) {
 
 std::vector<Signal> play_across_seam(const std::vector<Signal>& track, double loop_seconds, double before,
                                      double after) {
-    constexpr double stream_fade_in_frames = 96;
-    const std::size_t loop = synth::to_samples(loop_seconds);
-    const std::size_t ahead = synth::to_samples(before);
+    const auto loop = static_cast<std::ptrdiff_t>(synth::to_samples(loop_seconds));
+    const auto ahead = static_cast<std::ptrdiff_t>(synth::to_samples(before));
     std::vector<Signal> played;
     for (const Signal& channel : track) {
-        Signal& side = played.emplace_back(channel.end() - static_cast<std::ptrdiff_t>(ahead), channel.end());
-        for (std::size_t i = 0; i < synth::to_samples(after); ++i) {
-            const double fade = loop == 0 ? 1 : std::min(1.0, static_cast<double>(i) / stream_fade_in_frames);
-            side.push_back(static_cast<float>(channel[loop + i] * fade));
-        }
+        Signal& side = played.emplace_back(channel.end() - ahead, channel.end());
+        side.insert(side.end(), channel.begin() + loop,
+                    channel.begin() + loop + static_cast<std::ptrdiff_t>(synth::to_samples(after)));
     }
     return played;
 }

@@ -42,7 +42,7 @@ struct Seam {
 };
 
 // The end of a track's channels followed by its loop point, `before` and `after` seconds of them, as the game plays
-// them: the music stream fades in over 96 frames whenever it starts other than at the beginning.
+// them: the music stream queues the loop point behind the end and goes on into it as it is, unfaded.
 std::vector<Signal> play_across_seam(const std::vector<Signal>& track, double loop_seconds, double before,
                                      double after);
 
