@@ -59,6 +59,7 @@ Game::Game(const Launch& launch) {
     debug = launch.debug;
     seed_random(launch.seed);
     set_boss_art();
+    save_folder = claim_save_folder();
     local_services.emplace(launch.services);
     start_world(game_rooms());
 }
