@@ -221,6 +221,7 @@ TEST(Files, TwoWritersOfOneFileNeverLeaveItHalfWritten) {
     for (pid_t writer : writers) EXPECT_TRUE(ended_well(writer)) << "a write failed";
     EXPECT_EQ(torn, 0) << "of " << reads << " reads";
     EXPECT_EQ(drafts_in(folder.path()), 0);
+    fmt::print("{} reads while two copies wrote {} times each, {} of them torn\n", reads, writes, torn);
 }
 
 TEST_F(Save, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
@@ -260,7 +261,7 @@ TEST_F(Save, TwoCopiesOnOneFolderKilledTogetherLeaveAWholeSave) {
             copies.push_back(in_a_copy([&] {
                 Harness run({.save_dir = folder.path()});
                 run.boot();
-                for (int save = 0; save < 100'000; ++save) write_save(progress.totalchain + 1);
+                for (;;) write_save(progress.totalchain + 1);  // until killed
             }));
         }
         std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0.2, 1)));
