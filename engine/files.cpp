@@ -5,9 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <regex>
 #include <utility>
 
 #include "engine/host.h"
@@ -26,8 +27,18 @@ fs::path draft_for(const fs::path& file) {
 }
 
 bool is_draft(const fs::path& file) {
-    static const std::regex draft(R"(.+\.[0-9]+-[0-9]+\.tmp)");
-    return std::regex_match(file.filename().string(), draft);
+    const std::string name = file.filename().string();
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
+    };
+    const std::string_view suffix = ".tmp";
+    if (!name.ends_with(suffix)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - suffix.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return false;
+    const std::string_view mark = stem.substr(dot + 1);
+    const std::size_t dash = mark.find('-');
+    return dash != std::string_view::npos && digits(mark.substr(0, dash)) && digits(mark.substr(dash + 1));
 }
 
 // The file that a chain of links ends at, which need not exist yet. A relative link starts from its own folder.
