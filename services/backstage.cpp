@@ -1,5 +1,6 @@
 #include "services/backstage.h"
 
+#include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <limits>
