@@ -14,6 +14,15 @@ target_link_libraries(bake_art PRIVATE art_sheets)
 add_executable(contact_sheet tools/art/contact_sheet.cpp tools/art/contact_page.cpp)
 target_link_libraries(contact_sheet PRIVATE art_sheets CLI11::CLI11)
 
+add_library(colour_vision STATIC tools/art/colour_vision.cpp)
+
+# Tells hostile bullets from their friend looks, in numbers: see docs/sprites.md.
+add_executable(bullet_contrast tools/art/bullet_contrast.cpp)
+target_link_libraries(bullet_contrast PRIVATE art_sheets colour_vision CLI11::CLI11)
+
+add_executable(shot_strip tools/art/shot_strip.cpp)
+target_link_libraries(shot_strip PRIVATE colour_vision fmt::fmt CLI11::CLI11)
+
 set(art_folder ${PROJECT_SOURCE_DIR}/assets/art)
 file(GLOB_RECURSE art_sheet_files CONFIGURE_DEPENDS ${art_folder}/*.sheet)
 file(GLOB_RECURSE art_svg_files CONFIGURE_DEPENDS ${art_folder}/*.svg)
@@ -37,8 +46,17 @@ add_custom_command(
 add_library(art STATIC ${art_code})
 
 include(GoogleTest)
-add_executable(art_tests tests/tools/art_test.cpp tests/tools/screen_fonts_test.cpp)
-target_link_libraries(art_tests PRIVATE art art_sheets nlohmann_json::nlohmann_json GTest::gtest_main)
+add_executable(art_tests tests/tools/art_test.cpp tests/tools/colour_vision_test.cpp tests/tools/screen_fonts_test.cpp)
+target_link_libraries(art_tests PRIVATE art art_sheets colour_vision nlohmann_json::nlohmann_json GTest::gtest_main)
 target_compile_definitions(art_tests PRIVATE FONT_FOLDER="${DATA_DIR}/fonts")
 target_compile_options(art_tests PRIVATE -O0)
 gtest_discover_tests(art_tests DISCOVERY_MODE PRE_TEST)
+
+# Every hostile bullet must stay apart from its friend look in every palette, also for colour-blind players. The
+# prototype objects never appear in the game.
+set(contrast_sheets ${art_sheet_files})
+list(FILTER contrast_sheets EXCLUDE REGEX "/prototype\\.sheet$")
+file(GLOB_RECURSE contrast_code CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bosses/*.cpp ${PROJECT_SOURCE_DIR}/combat/*.cpp)
+list(FILTER contrast_code EXCLUDE REGEX "/prototype/")
+list(TRANSFORM contrast_code PREPEND "--source=")
+add_test(NAME Art.HostileAndFriendLooksApartInEveryPalette COMMAND bullet_contrast ${contrast_sheets} ${contrast_code})

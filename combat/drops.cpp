@@ -22,6 +22,8 @@ double count_for_a_hit() {
 }
 
 void burst(Kind<o_drop> drop, double count, Vec at, Vec speed) {
+    if (speed.x == -1) speed.x = usual_burst_speed.x;
+    if (speed.y == -1) speed.y = usual_burst_speed.y;
     const int base = rng.whole(20, 160);
     for (int i = 1; at_most(i, count); ++i) {
         const Vec heading = along(base + rng.whole(-30, 30));

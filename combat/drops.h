@@ -6,7 +6,7 @@
 constexpr double gems_for_a_hit = -1;
 constexpr Vec usual_burst_speed{2, 1.5};
 
-// A burst that fans out upward in one random direction.
+// A burst that fans out upward in one random direction. A speed of -1 means the usual one.
 void create_gem(double count, Vec at, Vec speed = usual_burst_speed);
 void create_drop_shield(double count, Vec at, Vec speed = usual_burst_speed);
 

@@ -204,8 +204,11 @@ void o_player::pull_trigger() {
     } else if (inst_sword_col) {
         inst_sword_col->active_time = 2;
         sword_count = -sword_count;
+        // Pressed in the very step in which the last swing ends, this is no change of state: the sword cuts, but the
+        // pose and its sound don't begin again, and the pose ends in the next step.
         state = player_state_sword;
-        state_prev = player_state_ready;  // a swing in the very step in which the last one ends is a new one too
+        play(sprite);
+        imgspeed = 1;
     } else {
         play_sound(sd_nope2, 70, 1, 1.1);
     }

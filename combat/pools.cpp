@@ -29,6 +29,7 @@ void empty_pools() {
 }
 
 void create_pool(Pool pool, Kind<Fired> object, int count) {
+    if (count < 0) count = usual_pool_size;
     for (int i = 0; i < count; ++i) push_to_pool(pool, object.spawn(parking_place, layer::projectiles));
     pools.at(pool).object = object;
 }

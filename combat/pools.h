@@ -9,7 +9,9 @@ constexpr int pool_count = 16;
 
 // Forgets what the pools hold; the instances stay parked until the room ends.
 void empty_pools();
-void create_pool(Pool pool, Kind<Fired> object, int count = 100);
+constexpr int usual_pool_size = 100;
+// A count below 0 means the usual size.
+void create_pool(Pool pool, Kind<Fired> object, int count = usual_pool_size);
 void push_to_pool(Pool pool, Fired& bullet);
 
 // The pool's top instance with its `create` run again, or a new one if the pool has run dry.

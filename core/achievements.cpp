@@ -23,19 +23,23 @@ std::string_view name_of(Achievement achievement) {
     return {};
 }
 
+bool steam_running() {
+    return platform.platform_id == platform_id_steam && services.steam->initialised();
+}
+
 }  // namespace
 
-void post_achievement(Achievement achievement) {
+void post_achievement(Achievement achievement, StatsWait stats) {
     const std::string_view name = name_of(achievement);
     if (platform.platform_id == platform_id_android) {
         services.play_games->report_achievement(google_play_id(achievement));
     } else if (platform.platform_id == platform_id_ios) {
         services.game_center->report_achievement(name);
-    } else if (steam_stats_ready() && !services.steam->has_achievement(name)) {
-        services.steam->unlock_achievement(name);
+    } else if (stats == StatsWait::wait ? steam_stats_ready() : steam_running()) {
+        if (!services.steam->has_achievement(name)) services.steam->unlock_achievement(name);
     }
 }
 
 bool steam_stats_ready() {
-    return platform.platform_id == platform_id_steam && services.steam->initialised() && services.steam->stats_ready();
+    return steam_running() && services.steam->stats_ready();
 }

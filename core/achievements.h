@@ -14,8 +14,11 @@ enum Achievement {
     ACV_SHOOTDOWNUFO,
 };
 
-// Tells the platform's service, if there is one that is ready.
-void post_achievement(Achievement achievement);
+enum class StatsWait { wait, dont_wait };
+
+// Tells the platform's service, if there is one that is ready. On Steam that means its user's stats have come in,
+// unless told not to wait for them.
+void post_achievement(Achievement achievement, StatsWait stats = StatsWait::wait);
 
 // Whether Steam's stats and achievements may be used now. False on every other platform.
 bool steam_stats_ready();

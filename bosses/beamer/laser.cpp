@@ -1,5 +1,7 @@
 #include "bosses/beamer/laser.h"
 
+#include <algorithm>
+
 #include "art/bosses/beamer.h"
 #include "core/palette_list.h"
 #include "engine/draw.h"
@@ -37,6 +39,7 @@ void o_beamer_damagearea1::draw() {
         laser_width = ease_in_cubic(laser_shrink_time, laser_width_max, -laser_width_max, laser_shrink_duration);
         laser_shrink_time += time_delta();
     }
+    // A hot core in scnd inside dark rims: dark alone vanishes on the ground in several palettes.
     draw_line(position(), end_point(), laser_width, key_color_dark);
-    if (laser_width > rims) draw_line(position(), end_point(), laser_width - rims, key_color_base);
+    draw_line(position(), end_point(), std::max(laser_width - rims, laser_width / 2), key_color_scnd);
 }

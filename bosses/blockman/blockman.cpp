@@ -25,7 +25,6 @@ void o_blockman::create() {
 Sprite o_blockman::get_state_data(int for_state) const {
     switch (for_state) {
         case blockman_state_wave: return s_blockman_attack;
-        case boss_state_defeated: return s_blockman_defeated;
         default: return s_blockman;
     }
 }

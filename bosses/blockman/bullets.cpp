@@ -88,7 +88,8 @@ void o_blockman_projectile4::step() {
 }
 
 void o_blockman_projectile4::on_captured(o_projectile&) {
-    if (++battle.counters.steam_acv_anubis == ankhs_for_achievement) post_achievement(ACV_ANUBIS);
+    // The one achievement that doesn't wait for Steam's stats.
+    if (++battle.counters.steam_acv_anubis == ankhs_for_achievement) post_achievement(ACV_ANUBIS, StatsWait::dont_wait);
 }
 
 void create_blockman_pools() {

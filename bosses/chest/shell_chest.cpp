@@ -71,9 +71,8 @@ void o_chest_summoned1::burst_with_gems() {
     create_round_smoke_round(position(), outer_smoke, part_anim_smoke);
     create_round_smoke_round(position(), inner_smoke, part_anim_smoke_lime);
     for (int i = 0; i < 20; ++i) {
-        // A draw of -1 stands for the usual sideways speed.
         const double sideways = rng.whole(-3, 3);
-        create_gem(2, position(), {sideways == -1 ? usual_burst_speed.x : sideways, 1.0 * rng.whole(4, 7)});
+        create_gem(2, position(), {sideways, 1.0 * rng.whole(4, 7)});
     }
     damage_to_boss(battle.boss_hp_max / 5, *this, this);
 }

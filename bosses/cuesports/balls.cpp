@@ -88,7 +88,6 @@ void Ball::step() {
         case walkstate_roll: roll(); break;
         case walkstate_hitstop:
             sprite = traits.rolling;
-            turn_at_cushions(hop_after_a_hit);
             move_by(unit_vector * hop_after_a_hit);
             enter(walkstate_roll);
             break;
@@ -110,9 +109,8 @@ void Ball::help_with_gems() {
     gemdrop_time = rng.whole(60, 180);
 }
 
+// It looks for the cushions only after its move, so a ball struck toward one that it lies beside goes through it.
 void Ball::roll() {
-    // A strike, or a frame longer than the last, would carry it further than the last step looked ahead.
-    turn_at_cushions(move_speed * time_delta());
     o_projectile::step();
     move_speed += travel(0, deceleration);
     if (at_most(move_speed, 0.01)) move_speed = 0;
@@ -152,10 +150,8 @@ void Ball::knock_poles() {
 }
 
 void Ball::lie_still() {
-    if (leave_player_zone() || come_into_reach()) return;
-    // Balls of equal speed roll through each other, and may stop that way.
-    const Ball* other = touching<Ball>(*this, position());
-    if (other && other->move_speed == 0 && other->walkstate != walkstate_walk) walk_away_from(*other);
+    // Balls of equal speed roll through each other, and may stop that way; two still ones do nothing to each other.
+    if (!leave_player_zone()) come_into_reach();
 }
 
 bool Ball::leave_player_zone() {

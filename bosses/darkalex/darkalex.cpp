@@ -60,7 +60,6 @@ void o_darkalex::create() {
 Sprite o_darkalex::get_state_data(int for_state) const {
     switch (for_state) {
         case darkalex_state_shoot: return s_darkalex_shot;
-        case boss_state_defeated: return s_darkalex_defeated;
         default: return s_darkalex;
     }
 }

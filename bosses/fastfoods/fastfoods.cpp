@@ -104,9 +104,10 @@ void o_fastfoods::call_member(Slot& slot, double min_x, double max_x) {
     slot.summoned_obj = member;
 }
 
+// The rings go up where he waited above the field, out of sight.
 void o_fastfoods::come_back_beaten() {
-    y = orig.y;
     wreck_smoke(position());
+    y = orig.y;
     for (const Slot& slot : slots) {
         if (slot.summoned_obj) slot.summoned_obj->destroy();
     }

@@ -70,7 +70,7 @@ void o_medusa_summoned2::on_destroy() {
 
     create_spawn_effect(position());
     const double cost = twin_stands ? battle.boss_hp / 2 : battle.boss_hp - sliver_of_health;
-    if (cost > 0) damage_to_boss(cost, *this, this);
+    damage_to_boss(cost, *this, this);
     shake.set(2, 6);
     wreck_smoke(position());
     create_gem(8, position());

@@ -23,12 +23,17 @@ constexpr bool is_pause(int state) {
 }  // namespace
 
 Sprite shogun_look(int state) {
-    if (state == boss_state_defeated) return s_shogun_defeated;
     if (!in_stance(state)) return s_shogun;
     if (stance_of(state) == shogun_state_scissors || stance_of(state) == shogun_state_fans) {
         return is_pause(state) ? s_shogun_fan_rest : s_shogun_fan;
     }
     return is_pause(state) ? s_shogun_sword_rest : s_shogun_sword;
+}
+
+// Standing, he is taller than the panel and would hide his name, so there he lies down.
+void o_shogun::move_to_results(Vec at) {
+    Boss::move_to_results(at + Vec{0, 4});
+    play(s_shogun_defeated);
 }
 
 void o_shogun::create() {

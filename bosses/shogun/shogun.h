@@ -23,7 +23,7 @@ public:
     void create() override;
     void step() override;
     void user_event_damaged() override { weapon_hp -= 10 * damaged_val; }
-    void move_to_results(Vec at) override { Boss::move_to_results(at + Vec{0, 4}); }
+    void move_to_results(Vec at) override;
 
 private:
     Sprite get_state_data(int for_state) const override { return shogun_look(for_state); }

@@ -63,7 +63,7 @@ class o_wizardlizard_projectile7 : public WizardSpell {
     void steer() override {
         constexpr double top_speed = 1.8;
 
-        const Vec pull = towards_player() * time_delta();
+        const Vec pull = towards_player();
         if (below(std::abs(velocity.x), top_speed)) velocity.x += 0.09 * pull.x;
         if (below(std::abs(velocity.y), top_speed)) velocity.y += 0.18 * pull.y;
     }
@@ -115,13 +115,13 @@ void WizardSpell::create() {
 }
 
 void WizardSpell::step() {
-    steer();
+    if (time_delta() > 0) steer();
     move_by(velocity * time_delta());
     o_projectile::step();
 }
 
 void WizardSpell::home_in(double rate, double last_y) {
-    if (below(std::abs(velocity.x), 1.2) && below(y, last_y)) velocity.x += rate * towards_player().x * time_delta();
+    if (below(std::abs(velocity.x), 1.2) && below(y, last_y)) velocity.x += rate * towards_player().x;
 }
 
 Vec WizardSpell::towards_player() const {

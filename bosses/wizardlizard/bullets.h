@@ -26,6 +26,7 @@ protected:
     // Runs before each move.
     virtual void steer() {}
     // Adds that share of the way to the player to the sideways speed, until it is fast enough or has passed `last_y`.
+    // It steers once a frame, however long the frame is, but not while time stands still.
     void home_in(double rate, double last_y);
     Vec towards_player() const;
 };

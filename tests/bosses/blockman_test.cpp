@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "art/bosses/blockman.h"
 #include "bosses/blockman/blocks.h"
 #include "bosses/blockman/bullets.h"
 #include "bosses/blockman/gunners.h"
 #include "combat/drops.h"
+#include "services/stand_ins.h"
 #include "tests/support/battle.h"
 
 namespace {
@@ -34,7 +38,7 @@ TEST(AnubisWaves, GrowToSixRowsWhoseLanesRunToTheEndAndWhoseUnitsNeverMixTheirBl
 
 // He lowers no waves of his own here, so that the field holds only what a test releases.
 struct Anubis : testing::Test {
-    Battle game{25, chara_alex, {.os = os_kind_windows}};
+    Battle game{kind<o_blockman>, chara_alex, {.os = os_kind_windows}};
     o_blockman& anubis = game.boss<o_blockman>();
 
     void SetUp() override {
@@ -62,6 +66,27 @@ TEST_F(Anubis, TheThirdAnkhCaughtInOneFightEarnsTheAchievement) {
         catch_ankh();
     }
     EXPECT_TRUE(earned());
+}
+
+// Steam as it is before the user's stats have come in, noting what it is asked to unlock.
+class SteamWithoutStats : public SteamStandIn {
+public:
+    explicit SteamWithoutStats(StandIns& stand_ins) : SteamStandIn(stand_ins.backstage) { services.steam = this; }
+    ~SteamWithoutStats() override { services.steam = previous; }
+
+    bool stats_ready() const override { return false; }
+    void unlock_achievement(std::string_view name) override { asked.emplace_back(name); }
+
+    std::vector<std::string> asked;
+
+private:
+    SteamClient* previous = services.steam;
+};
+
+TEST_F(Anubis, TheAchievementDoesNotWaitForSteamsStats) {
+    SteamWithoutStats steam(game.stand_ins());
+    for (int caught = 0; caught < 4; ++caught) catch_ankh();
+    EXPECT_EQ(steam.asked, std::vector<std::string>{"ACV_ANUBIS"});
 }
 
 TEST_F(Anubis, TwoAnkhsMissItAndHeShowsHimselfOffOnTheResults) {

@@ -6,6 +6,7 @@
 
 #include "bosses/cuesports/balls.h"
 #include "bosses/cuesports/table.h"
+#include "combat/arena.h"
 #include "combat/drops.h"
 #include "tests/support/allocations.h"
 #include "tests/support/battle.h"
@@ -18,7 +19,7 @@ using KeyBall = o_cuesports_projectile2;
 class Billiards : public Battle {
 public:
     explicit Billiards(int character = chara_alex, std::uint64_t seed = 1, double fps = 60)
-        : Battle(23, character, {.os = os_kind_windows, .seed = seed}), aim(seed) {
+        : Battle(kind<o_cuesports>, character, {.os = os_kind_windows, .seed = seed}), aim(seed) {
         options.frame_length = 1 / fps;
         options.jitter = fps == 60 ? 0 : 0.2;
     }
@@ -72,12 +73,7 @@ private:
     double cut = 4;  // how far to the side of a ball the next shot goes
 };
 
-bool lies_in_another(const Ball& ball) {
-    const Ball* other = touching<Ball>(ball, ball.position());
-    return other && ball.move_speed == 0 && other->move_speed == 0 && ball.walkstate == walkstate_roll;
-}
-
-TEST(Cuesports, EveryRackIsClearedThroughThePocketsAloneAtAnyFrameRate) {
+TEST(Cuesports, EveryRackIsClearedThroughPocketsAndWallsAtAnyFrameRate) {
     for (const auto& [character, fps] : {std::pair{chara_alex, 60},
                                          {chara_alex, 15},
                                          {chara_blob_raider, 60},
@@ -86,27 +82,23 @@ TEST(Cuesports, EveryRackIsClearedThroughThePocketsAloneAtAnyFrameRate) {
                                          {chara_tourmaline, 60}}) {
         SCOPED_TRACE(testing::Message() << "character " << character << " at " << fps);
         Billiards game(character, 1, fps);
-        int frames_stuck = 0;
         for (int frame = 0; frame < 3600 * fps && battle.boss_alive(); ++frame) {
             battle.boss_hp = battle.boss_hp_max;
             std::vector<std::pair<const Ball*, Vec>> balls;
             for (const Ball& ball : each<Ball>()) balls.emplace_back(&ball, ball.position());
             game.play_frame();
 
-            bool stuck = false;
             for (const auto& [ball, last_seen] : balls) {
-                if (ball->exists()) {
-                    stuck |= lies_in_another(*ball);
-                    continue;
-                }
-                double to_pocket = level_height;
+                if (ball->exists()) continue;
+                // Or a wall that it was driven into from beside it.
+                const Bounds walls = arena::bullet_space;
+                double way_out =
+                    std::min({last_seen.x - walls.left, walls.right - last_seen.x, walls.bottom - last_seen.y});
                 for (const auto& pocket : each<o_cuesports_goal>()) {
-                    to_pocket = std::min(to_pocket, distance(last_seen, pocket.position()));
+                    way_out = std::min(way_out, distance(last_seen, pocket.position()));
                 }
-                ASSERT_LT(to_pocket, 25 + 5 * 60.0 / fps);
+                ASSERT_LT(way_out, 25 + 5 * 60.0 / fps) << last_seen.x << ", " << last_seen.y;
             }
-            frames_stuck = stuck ? frames_stuck + 1 : 0;
-            ASSERT_LT(frames_stuck, fps);
         }
         EXPECT_FALSE(battle.boss_alive()) << "rack " << game.table().stage_progress;
         EXPECT_EQ(game.table().stage_progress, 5);
@@ -241,6 +233,42 @@ TEST(Cuesports, AHitSendsBothBallsApartAndCountsAsACapture) {
     EXPECT_NEAR(key.unit_vector.x, 1, 1e-6);
     EXPECT_NEAR(striker.unit_vector.x, -1, 1e-6);
     EXPECT_EQ(battle.combo, 1);
+}
+
+// A ball meets the walls after its move, so one that is driven, or knocked by another, toward a wall beside it leaves
+// the table there and pays.
+TEST(Cuesports, ABallDrivenIntoTheWallBesideItLeavesTheTableAndPays) {
+    for (const bool knocked : {false, true}) {
+        SCOPED_TRACE(knocked);
+        Billiards game;
+        game.lay_rack(1);
+        game.run(2);
+        const Ref<Ball> near = *first<Ball>();
+        near->x += 1 - near->bounds().left;
+        if (knocked) {
+            Ball& key = *first<KeyBall>();
+            key.move_to({key.x + near->bounds().right + 2 - key.bounds().left, near->y});
+            key.on_sword(key.position() + Vec{10, 0});
+        } else {
+            near->on_sword(near->position() + Vec{10, 0});
+        }
+        game.run(3);
+        EXPECT_FALSE(near);
+        EXPECT_EQ(battle.boss_hp, 490);
+    }
+}
+
+TEST(Cuesports, TwoStillBallsLyingInEachOtherStayThere) {
+    Billiards game;
+    game.lay_rack(1);
+    game.run(2);
+    Ball& one = *first<Ball>();
+    Ball& other = *first<KeyBall>();
+    one.move_to({26, 130});
+    other.move_to({30, 130});
+    game.run(30);
+    EXPECT_EQ(one.position(), (Vec{26, 130}));
+    EXPECT_EQ(other.position(), (Vec{30, 130}));
 }
 
 TEST(Cuesports, APoleStopsOneShotAndLetsTheNextPass) {

@@ -9,13 +9,16 @@
 #include "bosses/fastfoods/fries.h"
 #include "bosses/fastfoods/hamburger.h"
 #include "combat/pools.h"
+#include "core/palette_list.h"
+#include "core/particle_types.h"
+#include "engine/draw_list.h"
 #include "tests/support/battle.h"
 
 namespace {
 
 class Meal : public Battle {
 public:
-    explicit Meal(std::uint64_t seed = 1) : Battle(22, chara_alex, {.seed = seed}) {}
+    explicit Meal(std::uint64_t seed = 1) : Battle(kind<o_fastfoods>, chara_alex, {.seed = seed}) {}
 
     // Waits until the slot's member attacks.
     Member& served(int slot) {
@@ -30,6 +33,20 @@ public:
         survive_until([&] { return !eaten; });
     }
 };
+
+// Where the last frame drew red clouds of smoke.
+std::vector<float> red_smoke_heights() {
+    const std::span<const SpriteFrame> cloud = part_anim_smoke_red.sprite->frames;
+    std::vector<float> heights;
+    for (const DrawCommand& command : draw_list.commands) {
+        const auto* drawn = std::get_if<SpriteDraw>(&command);
+        if (drawn && drawn->color == key_color_scnd && drawn->picture >= cloud.data() &&
+            drawn->picture < cloud.data() + cloud.size()) {
+            heights.push_back(drawn->y);
+        }
+    }
+    return heights;
+}
 
 TEST(Fastfoods, NoCourseFollowsItselfAndEachCostsAFiftieth) {
     Meal game;
@@ -105,6 +122,10 @@ TEST(Fastfoods, TheWaiterCanBeStruckOnlyUntilHeLeavesAndReturnsAloneWhenBeaten) 
     game.strike(game.served(1), 10);
     game.survive(3);
     EXPECT_EQ(game.boss().position(), (Vec{72, 64}));
+    // His smoke rings were made before he came back, where he waited above the field.
+    const std::vector<float> smoke = red_smoke_heights();
+    EXPECT_EQ(smoke.size(), 2);
+    for (const float y : smoke) EXPECT_LT(y, 10);
     EXPECT_EQ(count_of<Member>(), 0);
     EXPECT_EQ(count_of<o_drink_damagearea1>(), 0);
 }

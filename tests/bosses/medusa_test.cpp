@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int level = 27;
-
 int running_beams() {
     int count = 0;
     for (const Beam& beam : each<Beam>()) count += beam.active;
@@ -22,7 +20,7 @@ void break_a_final_statue(Battle& game) {
 }
 
 TEST(Medusa, MiddlePhaseAlternatesAndTakesItsStatueAwayForFree) {
-    Battle game(level);
+    Battle game(kind<o_medusa>);
     battle.boss_hp = 560;
     ASSERT_TRUE(game.reach_state(medusa_state_statue_beams));
     game.survive(2);
@@ -36,11 +34,12 @@ TEST(Medusa, MiddlePhaseAlternatesAndTakesItsStatueAwayForFree) {
     EXPECT_EQ(game.boss().state, medusa_state_fast_signal);
 }
 
-TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwentyButNeverHeal) {
-    const struct { double before_second, after_second; } cases[]{{72, 20}, {30, 14}, {10, 0}};
+// Below 20 the second statue lifts the boss back to 20, but a beaten boss stays beaten.
+TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwenty) {
+    const struct { double before_second, after_second; } cases[]{{72, 20}, {30, 20}, {10, 0}};
 
     for (const auto& [before_second, after_second] : cases) {
-        Battle game(level);
+        Battle game(kind<o_medusa>);
         battle.boss_hp = 160;
         ASSERT_TRUE(game.reach_state(medusa_state_final));
         game.survive(400);

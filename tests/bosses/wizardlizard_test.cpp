@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "bosses/wizardlizard/bullets.h"
 #include "tests/support/battle.h"
 
@@ -17,7 +19,7 @@ protected:
     }
     bool earned() { return game.stand_ins().steam.has_achievement("ACV_WIZARDLIZARD"); }
 
-    Battle game{10, chara_alex, {.os = os_kind_windows}};
+    Battle game{kind<o_wizardlizard>, chara_alex, {.os = os_kind_windows}};
     Ref<o_wizardlizard_projectile5> spell;
 };
 
@@ -44,20 +46,29 @@ TEST_F(EnlargingSpell, TouchedEnlargesThePlayerWithoutHarm) {
     EXPECT_FALSE(earned());
 }
 
-TEST(Wizardlizard, FireballsDoNotSteerWhileTimeStandsStill) {
-    Battle game(10);
-    ASSERT_TRUE(game.reach_state(wizardlizard_state_pairs));
-    for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
-    game.survive(5);
-    const WizardSpell& fireball = *first<WizardSpell>();
-    const Vec velocity = fireball.velocity;
+// A steering spell takes its share of the way to the player once a frame, however long the frame, but not in a pause.
+TEST(Wizardlizard, FireballsSteerByTheSameShareInFramesOfAnyLength) {
+    for (const int attack : {wizardlizard_state_pairs, wizardlizard_state_throw}) {
+        SCOPED_TRACE(attack);
+        Battle game(kind<o_wizardlizard>);
+        ASSERT_TRUE(game.reach_state(attack));
+        for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
+        ASSERT_TRUE(game.survive_until([] { return first<WizardSpell>() != nullptr; }, 30));
+        const WizardSpell& fireball = *first<WizardSpell>();
+        game.run(1);
 
-    game_clock.time_mod = 0;
-    game.run(30);
-    EXPECT_EQ(fireball.velocity, velocity);
-    game_clock.time_mod = 1;
-    game.run(2);
-    EXPECT_NE(fireball.velocity, velocity);
+        std::vector<double> turns;
+        for (const double time_mod : {1.0, 0.5, 0.0}) {
+            game_clock.time_mod = time_mod;
+            const double before = fireball.velocity.x;
+            game.run(1);
+            turns.push_back(fireball.velocity.x - before);
+        }
+        EXPECT_NE(turns[0], 0);
+        // The way to the player changes a little from frame to frame.
+        EXPECT_NEAR(turns[1], turns[0], 0.2 * std::abs(turns[0]));
+        EXPECT_EQ(turns[2], 0);
+    }
 }
 
 }  // namespace

@@ -94,19 +94,22 @@ TEST(Capture, ABulletsReturnableDecidesWhatBecomesOfBoth) {
     }
 }
 
-TEST(Damage, RoundsHalvesToEvenAfterTheBreakFactorAndNeverHeals) {
+// A negative amount heals, except that a beaten boss stays beaten. The number shows what was asked, not what was left.
+TEST(Damage, RoundsHalvesToEvenAfterTheBreakFactorAndHealsOnlyTheLiving) {
     const struct {
-        double amount, chain_high, dealt;
-    } cases[] = {{0.5, 0, 0}, {1.5, 0, 2}, {2.5, 0, 2}, {16, 120, 24}, {3, 120, 4}, {-20, 0, 0}, {900, 0, 500}};
+        double before, amount, chain_high, dealt, shown;
+    } cases[] = {{500, 0.5, 0, 0, 0},     {500, 1.5, 0, 2, 20},     {500, 2.5, 0, 2, 20},
+                 {500, 16, 120, 24, 240}, {500, 3, 120, 4, 40},     {500, -20, 0, -20, -200},
+                 {0, -20, 0, 0, 0},       {500, 900, 0, 500, 9000}, {99'990, -20, 0, -10, -200}};
 
     Sandbox game;
     for (const auto& c : cases) {
-        battle.boss_hp = 500;
+        battle.boss_hp = c.before;
         battle.chain_high = c.chain_high;
         battle.scr_damage = {};
         damage_to_boss(c.amount, player(), &game.boss());
-        EXPECT_EQ(500 - battle.boss_hp, c.dealt) << c.amount;
-        EXPECT_GE(battle.scr_damage[0].value, c.dealt * 10) << c.amount;
+        EXPECT_EQ(c.before - battle.boss_hp, c.dealt) << c.amount;
+        EXPECT_EQ(battle.scr_damage[0].value, c.shown) << c.amount;
     }
 }
 

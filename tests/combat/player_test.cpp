@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "combat/arena.h"
 #include "combat/chain.h"
 #include "combat/drops.h"
@@ -128,7 +130,7 @@ TEST(Player, TheKingsSwordTurnsHostileBulletsIntoGems) {
     EXPECT_EQ(enemy_bullets().size(), 1);
 }
 
-TEST(Player, ASwingHitsForTwoFramesAndMayFollowTheLastAtOnce) {
+TEST(Player, ASwingHitsForTwoFramesAndAnotherMayFollowItAtOnce) {
     Sandbox game(chara_king);
     game.press(Key::z);
     for (std::size_t left : {0, 1}) {
@@ -136,13 +138,23 @@ TEST(Player, ASwingHitsForTwoFramesAndMayFollowTheLastAtOnce) {
         game.run(1);
         EXPECT_EQ(enemy_bullets().size(), left);
     }
+    clear_enemy_bullets();
 
+    // The first pose ends in the step of this press, which is then no change of state.
     const Sprite first_swing = player().sprite;
     game.run(11);
     game.press(Key::z);
+    Sandbox::put_bullet(player().position() - Vec{15, 24});
+    game.run(1);
+    EXPECT_TRUE(enemy_bullets().empty()) << "the sword cuts";
+    EXPECT_EQ(player().state, player_state_ready) << "but the pose is over";
+    EXPECT_EQ(player().sprite, first_swing);
+
+    game.run(1);
+    game.press(Key::z);
     game.run(5);
     EXPECT_EQ(player().state, player_state_sword);
-    EXPECT_NE(player().sprite, first_swing);
+    EXPECT_EQ(player().sprite, first_swing) << "the short swing took its turn of the two pictures";
 }
 
 TEST(Player, TheSwordHitsAtALowFrameRateToo) {
@@ -190,6 +202,24 @@ TEST(Drops, AGemWaitsBouncesTwiceAndIsLost) {
     for (int i = 0; i < 300 && missed; ++i, game.run(1)) bounces += missed->velocity.y == -3;
     EXPECT_EQ(bounces, 2);
     EXPECT_FALSE(missed);
+}
+
+// For every caller a speed of -1 stands for the usual one.
+TEST(Drops, ABurstsSpeedOfMinusOneIsTheUsualOne) {
+    Sandbox game;
+    const auto burst = [](Vec speed) {
+        seed_random(5);
+        create_gem(3, {72, 100}, speed);
+        std::vector<Vec> velocities;
+        for (o_drop& gem : each<o_drop>()) {
+            velocities.push_back(gem.velocity);
+            gem.destroy();
+        }
+        return velocities;
+    };
+    EXPECT_EQ(burst({-1, -1}), burst(usual_burst_speed));
+    EXPECT_EQ(burst({3, -1}), burst({3, usual_burst_speed.y}));
+    EXPECT_EQ(burst({-1, 4}), burst({usual_burst_speed.x, 4}));
 }
 
 TEST(Drops, ShieldPickupsFillTheRingAndThenMendIt) {

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numeric>
 
+#include "audio/music.h"
 #include "audio/sounds.h"
 #include "tools/synth/ogg.h"
 
@@ -17,12 +19,35 @@ double seconds(const Signal& signal) {
     return static_cast<double>(signal.size()) / sample_rate;
 }
 
-void expect_no_offset_or_click(const Signal& signal) {
+void expect_no_offset(const Signal& signal) {
     EXPECT_LT(std::abs(std::accumulate(signal.begin(), signal.end(), 0.0)) / std::ssize(signal), 0.001);
+}
+
+void expect_no_offset_or_click(const Signal& signal) {
+    expect_no_offset(signal);
     EXPECT_LT(std::abs(signal.front()), 0.02);
     EXPECT_LT(std::abs(signal.back()), 0.02);
 }
 
+double loop_point(int track) {
+    const auto loop = std::ranges::find(music_loops, track, &MusicLoop::track);
+    return loop == music_loops.end() ? 0 : loop->seconds;
+}
+
+double largest_step(std::span<const float> signal) {
+    double largest = 0;
+    for (std::size_t i = 1; i < signal.size(); ++i)
+        largest = std::max<double>(largest, std::abs(signal[i] - signal[i - 1]));
+    return largest;
+}
+
+std::span<const float> last_bit(const Signal& signal) {
+    return std::span(signal).last(to_samples(0.05));
+}
+
+// A track neither starts nor ends in silence where the game joins its end to its loop point: the end goes on there
+// as it would have gone on into the next bar, with no greater step than the music makes before it. Only an
+// introduction starts from silence.
 TEST(BakedAudio, TracksAreCleanEquallyLoudAndLeaveHeadroom) {
     for (int track : {2, 3, 6, 8, 10, 11, 12, 13, 14, 15, 49}) {
         SCOPED_TRACE(track);
@@ -30,8 +55,11 @@ TEST(BakedAudio, TracksAreCleanEquallyLoudAndLeaveHeadroom) {
         ASSERT_EQ(channels.size(), 2U);
         EXPECT_GE(seconds(channels[0]), 45);
         EXPECT_LE(seconds(channels[0]), 90);
+        const std::size_t loop = to_samples(loop_point(track));
         for (const Signal& channel : channels) {
-            expect_no_offset_or_click(channel);
+            expect_no_offset(channel);
+            if (loop > 0) EXPECT_LT(std::abs(channel.front()), 0.02);
+            EXPECT_LE(std::abs(channel[loop] - channel.back()), largest_step(last_bit(channel)));
             EXPECT_NEAR(to_db(rms(channel)), -22, 1);
             EXPECT_LT(to_db(peak(channel)), -7);
         }

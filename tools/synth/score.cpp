@@ -61,7 +61,7 @@ private:
         } else if (command == "play") {
             for (const Word& name : std::span(line).subspan(1)) play(name);
         } else if (command == "loop") {
-            check_loop_point(first);
+            set_loop_point(first);
         } else {
             add_row(line);
         }
@@ -188,12 +188,13 @@ private:
     }
 
     // The game goes back to the sample nearest that second, and the bar there must start on that very sample.
-    void check_loop_point(const Word& seconds) const {
+    void set_loop_point(const Word& seconds) {
         const double reached = score_.seconds_at(score_.steps());
         if (to_samples(reached) != to_samples(seconds.number())) {
             seconds.fail(fmt::format("the intro ends at {:.6f} s, on sample {}, not on sample {} at {} s", reached,
                                      to_samples(reached), to_samples(seconds.number()), seconds.text));
         }
+        score_.loop_step = score_.steps();
     }
 
     Score score_;

@@ -38,6 +38,7 @@ struct Score {
     int echo_steps = 3;
     double echo_feedback = 0.3;  // below 1, or each repeat would be louder than the last
     PitchSet key;
+    int loop_step = 0;  // where the game resumes the track once it has played to its end
 
     std::map<std::string, Instrument> instruments;
     std::map<char, Signal> drums;

@@ -83,9 +83,13 @@ Signal echoes(const Signal& signal, double seconds, double feedback) {
     return repeats;
 }
 
-void tidy_ends(Signal& signal) {
+void remove_offset(Signal& signal) {
     constexpr double rumble_hertz = 25;
     high_pass(signal, rumble_hertz);
+}
+
+void tidy_ends(Signal& signal) {
+    remove_offset(signal);
     fade_from_silence(signal.begin(), std::min(signal.size(), to_samples(0.002)));
     fade_from_silence(signal.rbegin(), std::min(signal.size(), to_samples(0.008)));
 }

@@ -26,6 +26,8 @@ void amplify(Signal& signal, double gain);
 void high_pass(Signal& signal, double hertz);
 // The repeats alone, each duller than the last.
 Signal echoes(const Signal& signal, double seconds, double feedback);
+// Takes out any offset, and the rumble below hearing with it.
+void remove_offset(Signal& signal);
 // Takes out any offset and fades both ends, so that starting and ending don't click.
 void tidy_ends(Signal& signal);
 

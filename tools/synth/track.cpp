@@ -1,5 +1,6 @@
 #include "tools/synth/track.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <stdexcept>
@@ -12,6 +13,9 @@ namespace {
 // Music keeps to a third of the range; the rest is for the effects of a dense fight.
 constexpr double track_rms_db = -22;
 constexpr double track_ceiling_db = -9;
+
+// Long enough for the slowest echo to die away.
+constexpr double ring_out_seconds = 6;
 
 constexpr double staccato_gate = 0.5;
 constexpr double soft_hit_gain = 0.45;
@@ -60,10 +64,9 @@ void limit(Signal& signal) {
     }
 }
 
-}  // namespace
-
-std::vector<Signal> render_track(const Score& score) {
-    Desk desk(to_samples(score.seconds_at(score.steps())));
+// The notes, drums and echo, unlevelled, going on for `ring_out` seconds past the last bar line.
+std::vector<Signal> perform(const Score& score, double ring_out) {
+    Desk desk(to_samples(score.seconds_at(score.steps()) + ring_out));
     for (const auto& [name, notes] : score.voices) {
         for (const Timbre& timbre : score.instruments.at(name).layers) {
             for (const Note& note : notes) play_note(desk, score, note, timbre);
@@ -73,16 +76,76 @@ std::vector<Signal> render_track(const Score& score) {
         desk.add(score.drums.at(hit.drum), to_samples(score.seconds_at(hit.start)), hit.soft ? soft_hit_gain : 1, 0);
     }
     add_echo(desk, score);
+    return {std::move(desk.left), std::move(desk.right)};
+}
 
-    std::vector<Signal> channels{std::move(desk.left), std::move(desk.right)};
-    for (Signal& channel : channels) tidy_ends(channel);
-    if (is_silent(channels[0]) && is_silent(channels[1])) throw std::runtime_error("the track is silent");
-    const double loudness = std::hypot(rms(channels[0]), rms(channels[1])) / std::numbers::sqrt2;
+double loudness(const std::vector<Signal>& channels) {
+    return std::hypot(rms(channels[0]), rms(channels[1])) / std::numbers::sqrt2;
+}
+
+void level(std::vector<Signal>& channels, double gain) {
     for (Signal& channel : channels) {
-        amplify(channel, from_db(track_rms_db) / loudness);
+        amplify(channel, gain);
         limit(channel);
     }
+}
+
+// Only the notes and drums of the introduction, which ends at the loop point.
+Score intro(const Score& score) {
+    Score part = score;
+    const auto after_it = [&](const auto& sound) { return sound.start >= score.loop_step; };
+    for (auto& [name, notes] : part.voices) std::erase_if(notes, after_it);
+    std::erase_if(part.hits, after_it);
+    return part;
+}
+
+// The bake's channels before they are levelled. What the last bar leaves ringing is laid over the loop point, where
+// the game goes on from the end, so that the seam is heard as the track played straight on; the ends are not faded,
+// since either would be a dip at every seam.
+std::vector<Signal> mix_down(const Score& score) {
+    std::vector<Signal> channels = perform(score, ring_out_seconds);
+    const std::size_t end = to_samples(score.seconds_at(score.steps()));
+    const std::size_t loop = to_samples(score.seconds_at(score.loop_step));
+    for (Signal& channel : channels) {
+        remove_offset(channel);
+        for (std::size_t i = end; i < channel.size(); ++i) channel[loop + (i - end) % (end - loop)] += channel[i];
+        channel.resize(end);
+    }
     return channels;
+}
+
+}  // namespace
+
+std::vector<Signal> render_track(const Score& score) {
+    std::vector<Signal> channels = mix_down(score);
+    if (is_silent(channels[0]) && is_silent(channels[1])) throw std::runtime_error("the track is silent");
+    level(channels, from_db(track_rms_db) / loudness(channels));
+    return channels;
+}
+
+AcrossSeam render_across_seam(const Score& score, double before, double after) {
+    const double gain = from_db(track_rms_db) / loudness(mix_down(score));
+    const std::size_t end = to_samples(score.seconds_at(score.steps()));
+    const std::size_t loop = to_samples(score.seconds_at(score.loop_step));
+    const std::size_t ahead = to_samples(before);
+    const std::size_t past = to_samples(after);
+    const auto part = [&](std::vector<Signal> channels, std::size_t from, std::size_t to) {
+        for (Signal& channel : channels) {
+            remove_offset(channel);
+            channel = Signal(channel.begin() + static_cast<std::ptrdiff_t>(from),
+                             channel.begin() + static_cast<std::ptrdiff_t>(to));
+            amplify(channel, gain);
+        }
+        return channels;
+    };
+    const std::vector<Signal> once = perform(score, after + 1);
+    AcrossSeam across{.heard = part(once, end - ahead, end + past),
+                      .ring_out = part(once, end, end + past),
+                      .intro_ring_out = part(perform(intro(score), after + 1), loop, loop + past)};
+    const std::vector<Signal> again = part(once, loop, loop + past);
+    for (std::size_t c = 0; c < again.size(); ++c) mix_into(across.heard[c], again[c], ahead, 1);
+    for (Signal& channel : across.heard) limit(channel);
+    return across;
 }
 
 }  // namespace synth

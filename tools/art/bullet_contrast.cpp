@@ -1,0 +1,234 @@
+// Measures how far apart each hostile bullet and its friend look are, in every palette and for three kinds of vision.
+//
+// A bullet is seen as its pixels inside the one-pixel ring that the game draws around it (dark round a hostile, prim
+// round a friend). At a glance a small sprite is a few concentric bands: that ring, the sprite's edge (the pixels
+// beside a clear one), the row inside it and the rest. Each band is averaged in linear light, and two looks are as far
+// apart as the mean CIEDE2000 of their bands; their lightness patterns differ by the largest |dL| of the sprite's own
+// bands. So a solid look and a ringed one score high even when their colours are alike. The pixels' own distance
+// (matched by lightness rank, darkest with darkest) and the rings' are printed beside it.
+
+#include <fmt/core.h>
+
+#include <CLI/CLI.hpp>
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <fstream>
+#include <map>
+#include <regex>
+#include <set>
+#include <sstream>
+
+#include "tools/art/colour_vision.h"
+#include "tools/art/sheet.h"
+
+namespace {
+
+using namespace art;
+
+// The look's pixels by depth: 0 is the ring, 1 the pixels beside a clear one, 2 the next row in, 3 all deeper.
+constexpr int depths = 4;
+
+struct Look {
+    std::vector<Ink> body;
+    std::array<std::vector<Ink>, depths> bands;  // a band that a thin sprite lacks repeats the one outside it
+};
+
+int depth_of(const Picture& frame, int x, int y) {
+    for (int depth = 1; depth < depths - 1; ++depth) {
+        for (int dy = -depth; dy <= depth; ++dy) {
+            for (int dx = -depth; dx <= depth; ++dx) {
+                if (frame.at(x + dx, y + dy) == Ink::clear) return depth;
+            }
+        }
+    }
+    return depths - 1;
+}
+
+Look look_of(const Picture& frame, Ink ring_ink) {
+    const Picture ringed = outlined(frame, ring_ink);
+    Look look;
+    for (int y = 0; y < ringed.height(); ++y) {
+        for (int x = 0; x < ringed.width(); ++x) {
+            const Ink original = frame.at(x - 1, y - 1);
+            if (original == Ink::clear) {
+                if (ringed.at(x, y) == ring_ink) look.bands[0].push_back(ring_ink);
+                continue;
+            }
+            look.body.push_back(original);
+            look.bands[depth_of(frame, x - 1, y - 1)].push_back(original);
+        }
+    }
+    for (int depth = 1; depth < depths; ++depth) {
+        if (look.bands[depth].empty()) look.bands[depth] = look.bands[depth - 1];
+    }
+    return look;
+}
+
+Lab mean_lab(const std::vector<Ink>& inks, const Palette& palette, Vision vision) {
+    Linear sum;
+    for (Ink ink : inks) {
+        const Linear c = seen(linear_of(color_of(ink, palette)), vision);
+        sum = {sum.r + c.r, sum.g + c.g, sum.b + c.b};
+    }
+    const double n = std::max<std::size_t>(inks.size(), 1);
+    return lab_of({sum.r / n, sum.g / n, sum.b / n});
+}
+
+struct Distance {
+    double de = 0;
+    double dl = 0;
+};
+
+// Both looks resampled to the same number of lightness quantiles.
+Distance rank_distance(const std::vector<Ink>& one, const std::vector<Ink>& other, const Palette& palette,
+                       Vision vision) {
+    auto labs = [&](const std::vector<Ink>& inks) {
+        std::vector<Lab> result;
+        for (Ink ink : inks) result.push_back(lab_of(seen(linear_of(color_of(ink, palette)), vision)));
+        std::ranges::sort(result, {}, &Lab::l);
+        return result;
+    };
+    const std::vector<Lab> a = labs(one);
+    const std::vector<Lab> b = labs(other);
+    if (a.empty() || b.empty()) return {};
+    constexpr int quantiles = 60;
+    Distance sum;
+    for (int i = 0; i < quantiles; ++i) {
+        const Lab pa = a[(i * a.size()) / quantiles];
+        const Lab pb = b[(i * b.size()) / quantiles];
+        sum.de += ciede2000(pa, pb);
+        sum.dl += std::abs(pa.l - pb.l);
+    }
+    return {sum.de / quantiles, sum.dl / quantiles};
+}
+
+struct Pair {
+    std::string hostile;
+    std::string friend_look;
+};
+
+// The pairs that the name says (s_x and s_x_friend) and those that a bullet's code puts on (wear(s_x, s_y)).
+std::vector<Pair> pairs_of(const std::map<std::string, const SheetSprite*>& sprites,
+                           const std::vector<std::string>& sources) {
+    std::set<std::pair<std::string, std::string>> found;
+    for (const auto& [name, sprite] : sprites) {
+        constexpr std::string_view suffix = "_friend";
+        if (!name.ends_with(suffix)) continue;
+        const std::string hostile = name.substr(0, name.size() - suffix.size());
+        if (sprites.contains(hostile)) found.insert({hostile, name});
+    }
+    const std::regex wear(R"(wear\(\s*(s_\w+)\s*,\s*(s_\w+)\s*\))");
+    for (const std::string& file : sources) {
+        std::ifstream in(file);
+        std::stringstream text;
+        text << in.rdbuf();
+        const std::string code = text.str();
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), wear); it != std::sregex_iterator(); ++it) {
+            if (sprites.contains((*it)[1]) && sprites.contains((*it)[2])) found.insert({(*it)[1], (*it)[2]});
+        }
+    }
+    std::vector<Pair> pairs;
+    for (const auto& [hostile, friend_look] : found) pairs.push_back({hostile, friend_look});
+    return pairs;
+}
+
+struct Row {
+    const Pair* pair;
+    Distance pixels;
+    Distance rings;
+    Distance whole;
+};
+
+Distance band_distance(const Look& one, const Look& other, const Palette& palette, Vision vision) {
+    Distance result;
+    for (int depth = 0; depth < depths; ++depth) {
+        const Lab a = mean_lab(one.bands[depth], palette, vision);
+        const Lab b = mean_lab(other.bands[depth], palette, vision);
+        result.de += ciede2000(a, b) / depths;
+        // The ring's colours are fixed, so only the sprite's own bands count for its lightness pattern.
+        if (depth > 0) result.dl = std::max(result.dl, std::abs(a.l - b.l));
+    }
+    return result;
+}
+
+Row measure(const Pair& pair, const Look& hostile, const Look& friend_look, const Palette& palette, Vision vision) {
+    return {&pair, rank_distance(hostile.body, friend_look.body, palette, vision),
+            rank_distance(hostile.bands[0], friend_look.bands[0], palette, vision),
+            band_distance(hostile, friend_look, palette, vision)};
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> files;
+    std::vector<std::string> sources;
+    std::vector<std::string> palette_names;
+    double min_de = 12;
+    double min_dl = 10;
+    bool every_pair = false;
+
+    CLI::App app("Measures hostile bullets against their friend looks in every palette.");
+    app.add_option("sheets", files, "Sheet files")->required();
+    app.add_option("--source", sources, "Code to search for the looks that bullets put on; may be repeated")
+        ->allow_extra_args(false);
+    app.add_option("--palette", palette_names, "Only this palette; may be repeated")->allow_extra_args(false);
+    app.add_option("--min-de", min_de, "A pair is apart from this mean CIEDE2000 of its bands on")
+        ->capture_default_str();
+    app.add_option("--min-dl", min_dl, "... and with one band this much lighter or darker")->capture_default_str();
+    app.add_flag("--pairs", every_pair, "Print every pair, not only each palette's worst");
+    CLI11_PARSE(app, argc, argv);
+
+    std::vector<Sheet> sheets;
+    try {
+        sheets = load_sheets({files.begin(), files.end()});
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 2;
+    }
+    std::map<std::string, const SheetSprite*> sprites;
+    for (const Sheet& sheet : sheets) {
+        for (const SheetSprite& sprite : sheet.sprites) sprites[sprite.name] = &sprite;
+    }
+    const std::vector<Pair> pairs = pairs_of(sprites, sources);
+    if (pairs.empty()) {
+        fmt::print(stderr, "no hostile sprite with a friend look among these sheets\n");
+        return 2;
+    }
+    std::vector<std::pair<Look, Look>> looks;
+    for (const Pair& pair : pairs) {
+        looks.emplace_back(look_of(sprites[pair.hostile]->frames.front(), Ink::dark),
+                           look_of(sprites[pair.friend_look]->frames.front(), Ink::prim));
+    }
+
+    fmt::print("{} pairs; apart means a mean dE00 of the bands >= {} and a band with |dL| >= {}\n", pairs.size(),
+               min_de, min_dl);
+    fmt::print("{:<12} {:<13} {:>5} {:>5} {:>6} {:>6} {:>6} {:>6}  {}\n", "palette", "vision", "close", "dE", "dL",
+               "pix dE", "ringdE", "ringdL", "worst pair");
+    int close_total = 0;
+    for (const Palette& palette : std::span(palette_list).subspan(1)) {
+        if (!palette_names.empty() && std::ranges::count(palette_names, palette.name) == 0) continue;
+        for (Vision vision : visions) {
+            std::vector<Row> rows;
+            for (std::size_t i = 0; i < pairs.size(); ++i) {
+                rows.push_back(measure(pairs[i], looks[i].first, looks[i].second, palette, vision));
+            }
+            auto is_close = [&](const Row& row) { return row.whole.de < min_de || row.whole.dl < min_dl; };
+            const auto close = std::ranges::count_if(rows, is_close);
+            close_total += static_cast<int>(close);
+            std::ranges::sort(rows, {}, [](const Row& row) { return row.whole.de; });
+            auto print = [&](const Row& row, long count) {
+                fmt::print("{:<12} {:<13} {:>5} {:>5.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f}  {} / {}\n", palette.name,
+                           name_of(vision), count, row.whole.de, row.whole.dl, row.pixels.de, row.rings.de,
+                           row.rings.dl, row.pair->hostile, row.pair->friend_look);
+            };
+            if (every_pair) {
+                for (const Row& row : rows) print(row, is_close(row) ? 1 : 0);
+            } else if (!rows.empty()) {
+                print(rows.front(), close);
+            }
+        }
+    }
+    fmt::print("{} pairs close, over all palettes and visions\n", close_total);
+    return close_total == 0 ? 0 : 1;
+}
