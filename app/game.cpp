@@ -58,6 +58,7 @@ Game::Game(const Launch& launch) {
     host = launch.host;
     debug = launch.debug;
     seed_random(launch.seed);
+    save_folder = claim_save_folder();
     local_services.emplace(launch.services);
     start_world(game_rooms());
 }

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "core/debug.h"
+#include "engine/files.h"
 #include "engine/host.h"
 #include "services/stand_ins.h"
 
@@ -29,5 +30,6 @@ public:
     StandIns& stand_ins() { return *local_services; }
 
 private:
+    FolderLock save_folder;  // for the whole run
     std::optional<StandIns> local_services;
 };

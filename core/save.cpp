@@ -5,7 +5,7 @@
 #include "core/platform.h"
 #include "core/save_map.h"
 #include "core/settings.h"
-#include "engine/files.h"
+#include "engine/host.h"
 #include "engine/log.h"
 #include "services/services.h"
 
@@ -19,6 +19,7 @@ bool steam_cloud_usable() {
 }
 
 void save_game_local(std::string_view map) {
+    if (save_state.another_copy_saves) return;
     if (save_state.write_protected || !write_file(save_path(local_file), seal_save_map(map))) {
         log_line("Save: failed to write version {}", save_state.save_data_version_local);
     }
@@ -26,7 +27,7 @@ void save_game_local(std::string_view map) {
 
 // The services take a file, which lasts only as long as they need it.
 void upload(std::string_view map) {
-    if (!steam_cloud_usable() && !platform.google_play_connected) return;
+    if (save_state.another_copy_saves || (!steam_cloud_usable() && !platform.google_play_connected)) return;
     if (!write_file(save_path(cloud_save_file), map)) return;
 
     if (platform.google_play_connected) {
@@ -39,17 +40,38 @@ void upload(std::string_view map) {
     delete_file(save_path(cloud_save_file));
 }
 
-// Without a readable save, this run's defaults become one.
-std::string read_local_map() {
+struct LocalMap {
+    std::string map;
+    bool fresh = false;  // this run's defaults, with no progress to lose
+};
+
+// Says why the save in the way can't be used. It is left where it is, and this run saves nothing over it.
+void leave_untouched(std::string_view why) {
+    save_state.write_protected = true;
+    log_line("Save: {} {}: it stays untouched, and this run saves nothing", local_file, why);
+}
+
+// Without a readable save, this run's defaults become one. A damaged save is kept aside, under a name that says so.
+LocalMap read_local_map() {
     const auto path = save_path(local_file);
-    if (file_exists(path)) {
-        if (const auto map = unseal_save_map(read_file(path).value_or(""))) return *map;
-        save_state.write_protected = !move_aside(path);
-        log_line("Save: {} cannot be read, and {}", local_file,
-                 save_state.write_protected ? "stays untouched" : "has been moved aside");
+    const FileLookup lookup = look_up(path);
+    if (lookup.error) {
+        leave_untouched(fmt::format("cannot be looked up: {}", lookup.error.message()));
+        return {encode_save_map(), true};
     }
-    std::string defaults = encode_save_map();
-    save_game_local(defaults);
+    if (lookup.found) {
+        if (const auto map = unseal_save_map(read_file(path).value_or(""))) return {*map, false};
+        if (save_state.another_copy_saves) {
+            log_line("Save: {} cannot be read", local_file);
+        } else if (const auto aside = move_aside(path)) {
+            log_line("Save: {} cannot be read: it is kept as {}, and a new save begins", local_file,
+                     aside->filename().string());
+        } else {
+            leave_untouched("cannot be read, nor moved aside");
+        }
+    }
+    LocalMap defaults{encode_save_map(), true};
+    save_game_local(defaults.map);
     return defaults;
 }
 
@@ -61,14 +83,38 @@ std::string read_steam_map() {
     return services.steam->cloud_file_exists(cloud_save_file) ? services.steam->read_cloud_file(cloud_save_file) : "";
 }
 
-bool cloud_wins(std::string_view cloud, std::string_view local) {
-    const auto version = save_map_version(cloud);
-    const bool wins = version && *version >= save_map_version(local).value_or(0);
-    if (!wins) log_line("Save: the cloud copy is {}", cloud.empty() ? "missing" : version ? "older" : "broken");
-    return wins;
+// Empty when the cloud copy replaces the local one.
+std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view local) {
+    if (cloud.empty()) return "missing";
+    if (cloud.size() > largest_file) return "too large";
+    if (std::string fault = save_map_fault(cloud); !fault.empty()) return "broken: " + fault;
+    if (*save_map_version(cloud) < save_map_version(local).value_or(0)) return "older";
+    return {};
+}
+
+// A cloud copy may be poorer than the local save it replaces, so that save is kept beside the new one. If it can't
+// be, it is not written over in this run: the progress goes to the cloud alone.
+void keep_what_the_cloud_replaces(std::string_view cloud, const LocalMap& local) {
+    if (local.fresh || save_state.another_copy_saves || same_save_map(cloud, local.map)) return;
+    if (const auto kept = copy_aside(save_path(local_file), "before-cloud")) {
+        log_line("Save: the cloud copy replaces the local one, which is kept as {}", kept->filename().string());
+    } else {
+        leave_untouched("cannot be kept aside before the cloud copy replaces it");
+    }
 }
 
 }  // namespace
+
+FolderLock claim_save_folder() {
+    FolderLock lock(host.save_dir);
+    save_state.another_copy_saves = lock.held_elsewhere();
+    if (save_state.another_copy_saves) {
+        log_line("Save: another copy of the game is using {}, so this one plays on without saving", host.save_dir);
+    } else {
+        remove_stale_drafts(host.save_dir);
+    }
+    return lock;
+}
 
 void save_game() {
     save_state.save_data_version_local = std::min(save_state.save_data_version_local + 1, max_save_version);
@@ -78,12 +124,18 @@ void save_game() {
 }
 
 void load_game(std::string_view play_games_copy) {
-    const std::string local = read_local_map();
+    const LocalMap local = read_local_map();
     const std::string cloud =
         platform.platform_id == platform_id_steam ? read_steam_map() : std::string(play_games_copy);
-    const bool from_cloud = cloud_wins(cloud, local);
-    log_line("Save: loading the {} copy", from_cloud ? "cloud" : "local");
-    apply_save_map(from_cloud ? cloud : local);
+    const std::string why_not = why_the_cloud_copy_loses(cloud, local.map);
+    if (why_not.empty()) {
+        keep_what_the_cloud_replaces(cloud, local);
+        log_line("Save: loading the cloud copy");
+    } else {
+        log_line("Save: the cloud copy is {}", why_not);
+        log_line("Save: {}", local.fresh ? "starting a new save" : "loading the local copy");
+    }
+    apply_save_map(why_not.empty() ? cloud : local.map);
 
     apply_sound_volume();
     apply_music_volume();

@@ -3,14 +3,21 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/files.h"
+
 constexpr std::string_view cloud_save_file = "savedata.json";
 
 struct SaveState {
     std::int64_t save_data_version_local = 0;  // counts the saves, so that the newer of two copies is known
-    bool write_protected = false;              // an unreadable save is in the way and could not be moved
+    bool write_protected = false;              // a save that can't be read or looked up is in the way, and stays
+    bool another_copy_saves = false;           // another copy of the game holds the save folder: this one never saves
 };
 
 inline SaveState save_state;
+
+// Once, before anything is read from the save folder. The lock lasts as long as the returned value, which should be
+// the whole run. A copy of the game that doesn't get it plays on without saving, and says so.
+[[nodiscard]] FolderLock claim_save_folder();
 
 // Writes the progress and the settings, and sends them to the platform's cloud. A failure is logged, and leaves the
 // old save whole.

@@ -127,6 +127,26 @@ std::optional<std::int64_t> save_map_version(std::string_view text) {
     return version;
 }
 
+std::string save_map_fault(std::string_view text) {
+    const json map = parse(text);
+    if (!map.is_object()) return "it is not a map";
+    if (!map.contains(version_key)) return fmt::format("it has no {}", version_key);
+
+    std::string fault;
+    for_each_field([&](const std::string& key, const auto& variable, Range range) {
+        auto unused = variable;
+        if (fault.empty() && map.contains(key) && !load(map[key], unused, range)) {
+            constexpr std::size_t longest_quote = 40;
+            fault = fmt::format("its {} holds {}", key, map[key].dump().substr(0, longest_quote));
+        }
+    });
+    return fault;
+}
+
+bool same_save_map(std::string_view a, std::string_view b) {
+    return parse(a) == parse(b);
+}
+
 void apply_save_map(std::string_view text) {
     const json map = parse(text);
     for_each_field([&](const std::string& key, auto& variable, Range range) {

@@ -7,12 +7,21 @@
 
 // The save map is one line of JSON: the version, the settings and the progress, all as numbers and lists of numbers.
 
-constexpr std::int64_t max_save_version = std::int64_t{1} << 53;  // beyond this a JSON number is not exact
+// A save a second for 30,000 years. Far enough below 2^53 that no number near it rounds into range when read as a
+// double, and that the counter never stops growing, which would make every cloud copy tie with the local one.
+constexpr std::int64_t max_save_version = std::int64_t{1} << 40;
 
 std::string encode_save_map();
 
 // Nothing if the text is not a map, or has no usable version.
 std::optional<std::int64_t> save_map_version(std::string_view text);
+
+// What keeps the text from being taken whole, as when a cloud copy replaces the local one: it is not a map, has no
+// usable version, or holds a value of the wrong kind or out of its range. Empty if nothing does.
+std::string save_map_fault(std::string_view text);
+
+// Whether the two texts hold the same map, however they are written.
+bool same_save_map(std::string_view a, std::string_view b);
 
 // Copies every sound value over the live one and leaves the others as they are.
 void apply_save_map(std::string_view text);

@@ -1,11 +1,15 @@
 #include "engine/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstring>
-#include <fstream>
+#include <utility>
 
 #include "engine/host.h"
 #include "engine/log.h"
@@ -14,7 +18,50 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr std::uintmax_t largest_file = 1 << 20;
+constexpr int longest_chain_of_links = 40;
+
+// `<name>.<process>-<n>.tmp`: each write has its own, so two processes never write into one draft.
+fs::path draft_for(const fs::path& file) {
+    static int drafts = 0;
+    return fmt::format("{}.{}-{}.tmp", file.string(), ::getpid(), ++drafts);
+}
+
+bool is_draft(const fs::path& file) {
+    const std::string name = file.filename().string();
+    const auto digits = [](std::string_view part) {
+        return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
+    };
+    const std::string_view suffix = ".tmp";
+    if (!name.ends_with(suffix)) return false;
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - suffix.size());
+    const std::size_t dot = stem.rfind('.');
+    if (dot == 0 || dot == std::string_view::npos) return false;
+    const std::string_view mark = stem.substr(dot + 1);
+    const std::size_t dash = mark.find('-');
+    return dash != std::string_view::npos && digits(mark.substr(0, dash)) && digits(mark.substr(dash + 1));
+}
+
+// The file that a chain of links ends at, which need not exist yet. A relative link starts from its own folder.
+fs::path end_of_links(fs::path path) {
+    for (int hop = 0; hop < longest_chain_of_links; ++hop) {
+        std::error_code error;
+        if (!fs::is_symlink(fs::symlink_status(path, error))) break;
+        const fs::path target = fs::read_symlink(path, error);
+        if (error) break;
+        path = target.is_absolute() ? target : path.parent_path() / target;
+    }
+    return path;
+}
+
+// The first `<name>.<label>-<n>` that is free.
+std::optional<fs::path> free_name_beside(const fs::path& path, std::string_view label) {
+    constexpr int most_kept = 1000;
+    for (int number = 1; number <= most_kept; ++number) {
+        fs::path beside = fmt::format("{}.{}-{}", path.string(), label, number);
+        if (!file_exists(beside)) return beside;
+    }
+    return {};
+}
 
 bool write_all(int file, std::string_view content) {
     while (!content.empty()) {
@@ -22,6 +69,19 @@ bool write_all(int file, std::string_view content) {
         if (written > 0) {
             content.remove_prefix(written);
         } else if (written == 0 || errno != EINTR) {
+            return false;
+        }
+    }
+    return true;
+}
+
+// Fills the whole of `content`.
+bool read_all(int file, std::string& content) {
+    for (std::size_t done = 0; done < content.size();) {
+        const ssize_t got = ::read(file, content.data() + done, content.size() - done);
+        if (got > 0) {
+            done += got;
+        } else if (got == 0 || errno != EINTR) {
             return false;
         }
     }
@@ -47,23 +107,36 @@ bool file_exists(const fs::path& path) {
     return fs::symlink_status(path, error).type() != fs::file_type::not_found;
 }
 
-std::optional<std::string> read_file(const fs::path& path) {
-    std::error_code error;
-    const std::uintmax_t size = fs::file_size(path, error);
-    if (error || size > largest_file) return {};
+FileLookup look_up(const fs::path& path) {
+    FileLookup lookup;
+    const fs::file_type type = fs::status(path, lookup.error).type();
+    lookup.found = type != fs::file_type::not_found && type != fs::file_type::none;
+    if (type == fs::file_type::not_found) lookup.error.clear();
+    return lookup;
+}
 
-    std::string content(size, '\0');
-    if (!std::ifstream(path, std::ios::binary).read(content.data(), static_cast<std::streamsize>(size))) return {};
+// The size is the open file's, since another process may put a new file in its place at any moment.
+std::optional<std::string> read_file(const fs::path& path, std::uintmax_t largest) {
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0) return {};
+    struct stat facts {};
+    std::optional<std::string> content;
+    if (::fstat(file, &facts) == 0 && S_ISREG(facts.st_mode) && static_cast<std::uintmax_t>(facts.st_size) <= largest) {
+        content.emplace(static_cast<std::size_t>(facts.st_size), '\0');
+        if (!read_all(file, *content)) content.reset();
+    }
+    ::close(file);
     return content;
 }
 
 bool write_file(const fs::path& path, std::string_view content) {
-    const fs::path folder = path.has_parent_path() ? path.parent_path() : ".";
-    const fs::path draft = path.string() + ".tmp";
+    const fs::path file = end_of_links(path);
+    const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+    const fs::path draft = draft_for(file);
     std::error_code error;
     fs::create_directories(folder, error);  // if this fails, so does the next step
 
-    if (!flush_to_disk(draft, O_WRONLY | O_CREAT | O_TRUNC, content) || std::rename(draft.c_str(), path.c_str()) != 0) {
+    if (!flush_to_disk(draft, O_WRONLY | O_CREAT | O_EXCL, content) || std::rename(draft.c_str(), file.c_str()) != 0) {
         log_line("Failed to write {}: {}", path.string(), std::strerror(errno));
         ::unlink(draft.c_str());
         return false;
@@ -79,11 +152,43 @@ void delete_file(const fs::path& path) {
     if (error) log_line("Failed to delete {}: {}", path.string(), error.message());
 }
 
-bool move_aside(const fs::path& path) {
-    constexpr int most_kept = 1000;
-    for (int number = 1; number <= most_kept; ++number) {
-        const fs::path aside = fmt::format("{}.damaged-{}", path.string(), number);
-        if (!file_exists(aside)) return std::rename(path.c_str(), aside.c_str()) == 0;
+std::optional<fs::path> move_aside(const fs::path& path, std::string_view label) {
+    auto aside = free_name_beside(path, label);
+    if (aside && std::rename(path.c_str(), aside->c_str()) != 0) return {};
+    return aside;
+}
+
+std::optional<fs::path> copy_aside(const fs::path& path, std::string_view label) {
+    const auto content = read_file(path);
+    auto aside = free_name_beside(path, label);
+    if (!content || !aside || !write_file(*aside, *content)) return {};
+    return aside;
+}
+
+void remove_stale_drafts(const fs::path& folder) {
+    std::error_code error;
+    for (const auto& entry : fs::directory_iterator(folder, error)) {
+        if (is_draft(entry.path())) delete_file(entry.path());
     }
-    return false;
+}
+
+FolderLock::FolderLock(const fs::path& folder) {
+    std::error_code error;
+    fs::create_directories(folder, error);  // if this fails, nobody can hold it
+    handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    elsewhere = handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+FolderLock::FolderLock(FolderLock&& other) noexcept
+    : handle(std::exchange(other.handle, -1)), elsewhere(std::exchange(other.elsewhere, false)) {}
+
+FolderLock& FolderLock::operator=(FolderLock&& other) noexcept {
+    std::swap(handle, other.handle);
+    std::swap(elsewhere, other.elsewhere);
+    return *this;
+}
+
+// Closing lets go of the lock, unless a copy of this process made by fork still shares it.
+FolderLock::~FolderLock() {
+    if (handle >= 0) ::close(handle);
 }

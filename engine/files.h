@@ -1,18 +1,59 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
+
+// The largest file of ours, in bytes. Anything larger is not one that we wrote.
+constexpr std::uintmax_t largest_file = 1 << 20;
 
 // A file of that name in the save folder.
 std::filesystem::path save_path(std::string_view name);
 
+// Whether the name is taken, be it by a link to nothing.
 bool file_exists(const std::filesystem::path& path);
-// Nothing if it is missing, unreadable, or too large to be one of ours.
-std::optional<std::string> read_file(const std::filesystem::path& path);
-// Makes the folder if need be, and replaces the file whole or not at all. A failure is logged.
+
+// Whether there is a file to read behind the name, links followed. `error` is set when that can't be told, for a name
+// that is too long or a folder that can't be searched; a file that is plainly missing is no error.
+struct FileLookup {
+    bool found = false;
+    std::error_code error;
+};
+FileLookup look_up(const std::filesystem::path& path);
+
+// Nothing if it is missing, unreadable, or larger than `largest`.
+std::optional<std::string> read_file(const std::filesystem::path& path, std::uintmax_t largest = largest_file);
+// Makes the folder if need be, and replaces the file whole or not at all. A link is written through, so the file that
+// it names is replaced and the link stays. A failure is logged.
 [[nodiscard]] bool write_file(const std::filesystem::path& path, std::string_view content);
 void delete_file(const std::filesystem::path& path);
-// Renames the file to `<name>.damaged-<n>`, with the first number that is free.
-[[nodiscard]] bool move_aside(const std::filesystem::path& path);
+// Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure.
+[[nodiscard]] std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path,
+                                                              std::string_view label = "damaged");
+[[nodiscard]] std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path,
+                                                              std::string_view label);
+
+// Deletes what writes in the folder left half made when their process died. Only for the holder of its lock.
+void remove_stale_drafts(const std::filesystem::path& folder);
+
+// An advisory lock on a folder, held from its making to its end, or to the end of the process. It never waits.
+class FolderLock {
+public:
+    FolderLock() = default;
+    // Makes the folder if need be.
+    explicit FolderLock(const std::filesystem::path& folder);
+    FolderLock(FolderLock&& other) noexcept;
+    FolderLock& operator=(FolderLock&& other) noexcept;
+    ~FolderLock();
+
+    // True only when another holder, in this process or another, has the folder. A folder that can't be opened
+    // can't be shared either.
+    bool held_elsewhere() const { return elsewhere; }
+
+private:
+    int handle = -1;
+    bool elsewhere = false;
+};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 // Timers add up tenths of a frame, so comparisons forgive this much rounding error.
 constexpr double tolerance = 1e-5;
@@ -25,6 +26,12 @@ constexpr bool about_equal(double a, double b) {
 // To the nearest whole number; an exact half goes to the even neighbour.
 inline double round_even(double value) {
     return std::nearbyint(value);
+}
+
+// The sum, held to what an int can count: counts that come from outside may already be at the end of it.
+constexpr int add_capped(int a, int b) {
+    using limits = std::numeric_limits<int>;
+    return static_cast<int>(std::clamp<long long>(static_cast<long long>(a) + b, limits::min(), limits::max()));
 }
 
 // -1, 0 or 1.

@@ -10,6 +10,7 @@
 #include "core/particle_types.h"
 #include "core/platform.h"
 #include "core/progress.h"
+#include "core/save.h"
 #include "engine/random.h"
 #include "flow/lettering.h"
 
@@ -20,6 +21,8 @@ constexpr double fade_in_count_max = 45;
 constexpr std::string_view pc_version = "1.0.6";
 constexpr std::string_view mobile_version = "1.0.26";
 constexpr std::string_view makers_notice = "a game by\nthe catchfire team";
+constexpr std::string_view unsaved_notice =
+    "open twice: not saving";  // in the version's place, which every shape shows
 
 enum { logo_state_hidden, logo_state_rising, logo_state_bobbing };
 
@@ -62,7 +65,8 @@ void game_title::draw() {
     }
 
     const std::string version = 'v' + std::string(platform.is_mobile() ? mobile_version : pc_version);
-    draw_small_text(version, {level_width / 2, touch ? 5 : level_height - 5}, key_color_dark);
+    draw_small_text(save_state.another_copy_saves ? unsaved_notice : std::string_view(version),
+                    {level_width / 2, touch ? 5 : level_height - 5}, key_color_dark);
     if (!touch) draw_small_text(makers_notice, {level_width / 2, 8}, key_color_dark);
 }
 

@@ -1,6 +1,10 @@
 #include "services/backstage.h"
 
-#include <sstream>
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <limits>
+#include <optional>
 
 #include "engine/files.h"
 #include "engine/host.h"
@@ -27,10 +31,59 @@ void Backstage::update() {
     while (!agenda.empty() && agenda.begin()->first <= frame) agenda.extract(agenda.begin()).mapped()();
 }
 
-Ledger::Ledger(std::filesystem::path path) : file(std::move(path)) {
-    std::istringstream lines(read_file(file).value_or(""));
+namespace {
+
+struct Entry {
     std::string name;
-    for (int value = 0; lines >> name >> value;) values[name] = value;
+    int value = 0;
+};
+
+// `name value`, the value held to what an int can count. Nothing for any other line.
+std::optional<Entry> read_entry(std::string_view line) {
+    const std::size_t gap = line.find(' ');
+    if (gap == 0 || gap == std::string_view::npos) return {};
+    const std::string_view name = line.substr(0, gap);
+    const std::string_view number = line.substr(gap + 1);
+    if (!std::ranges::all_of(name, [](unsigned char c) { return std::isgraph(c); })) return {};
+
+    using limits = std::numeric_limits<int>;
+    long long value = 0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (number.empty() || end != number.data() + number.size()) return {};
+    if (error == std::errc::result_out_of_range) value = number.front() == '-' ? limits::min() : limits::max();
+    if (error != std::errc{} && error != std::errc::result_out_of_range) return {};
+    return Entry{std::string(name), static_cast<int>(std::clamp<long long>(value, limits::min(), limits::max()))};
+}
+
+}  // namespace
+
+Ledger::Ledger(std::filesystem::path path) : file(std::move(path)) {
+    const FileLookup lookup = look_up(file);
+    if (!lookup.found && !lookup.error) return;
+
+    const auto content = lookup.error ? std::nullopt : read_file(file);
+    const std::string text = content.value_or("");
+    bool any_read = false;
+    for (std::string_view rest = text; !rest.empty();) {
+        const std::size_t end = std::min(rest.find('\n'), rest.size());
+        if (const auto entry = read_entry(rest.substr(0, end))) {
+            values[entry->name] = entry->value;
+            any_read = true;
+        }
+        rest.remove_prefix(std::min(end + 1, rest.size()));
+    }
+    const bool blank = content && text.find_first_not_of(" \t\r\n") == std::string::npos;
+    if (any_read || blank) return;
+
+    const auto aside = lookup.error ? std::nullopt : move_aside(file);
+    stuck = !aside;
+    if (lookup.error) {
+        log_line("Stand-in: {} cannot be looked up ({}), and stays untouched", file.string(), lookup.error.message());
+    } else if (aside) {
+        log_line("Stand-in: {} cannot be read, and is kept as {}", file.string(), aside->filename().string());
+    } else {
+        log_line("Stand-in: {} cannot be read, nor moved aside, and stays untouched", file.string());
+    }
 }
 
 int Ledger::get(std::string_view name) const {
@@ -56,5 +109,6 @@ std::string Ledger::listing() const {
 }
 
 void Ledger::store() const {
-    if (!write_file(file, listing())) log_line("Stand-in: the change to {} lasts for this run only", file.string());
+    if (stuck || !write_file(file, listing()))
+        log_line("Stand-in: the change to {} lasts for this run only", file.string());
 }

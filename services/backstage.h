@@ -44,7 +44,8 @@ private:
     std::string card_text;
 };
 
-// Whole numbers by name, kept in a file. One that was never set is 0.
+// Whole numbers by name, kept in a file of `name value` lines. One that was never set is 0. A line that can't be read
+// is skipped; a file of which nothing can be read is moved aside rather than written over.
 class Ledger {
 public:
     explicit Ledger(std::filesystem::path path);
@@ -59,5 +60,6 @@ private:
     void store() const;
 
     std::filesystem::path file;
+    bool stuck = false;  // an unreadable file that couldn't be moved aside is in the way
     std::map<std::string, int, std::less<>> values;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/files.h"
 #include "engine/log.h"
+#include "engine/numbers.h"
 #include "engine/world.h"
 #include "services/stand_ins.h"
 
@@ -43,14 +44,14 @@ void PlayGamesStandIn::save_to_cloud(std::string_view file, std::string_view des
 int PlayGamesStandIn::request_saved_game() {
     backstage.answer_later([this, id = ++last_request] {
         ServiceEvent answer{.source = ServiceEvent::Source::cloud, .id = id, .status = connected() ? 0 : -1};
-        if (connected()) answer.text = read_file(cloud_path()).value_or("");
+        if (connected()) answer.text = read_file(cloud_path(), largest_cloud_file).value_or("");
         post_service_event(std::move(answer));
     });
     return last_request;
 }
 
 void PlayGamesStandIn::increment_achievement(std::string_view id, int count) {
-    if (connected()) achievements.set(id, achievements.get(id) + count);
+    if (connected()) achievements.set(id, add_capped(achievements.get(id), count));
 }
 
 void PlayGamesStandIn::report_achievement(std::string_view id) {

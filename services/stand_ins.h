@@ -6,6 +6,9 @@
 // The game does not talk to the real services. These behave like them, and keep what they are sent in files of their
 // own under the save folder. An unlocked achievement is 1 in its ledger, and an incremental one its count.
 
+// A service keeps larger files than the game takes, and hands them over whole.
+constexpr std::uintmax_t largest_cloud_file = std::uintmax_t{64} << 20;
+
 class SteamStandIn : public SteamClient {
 public:
     explicit SteamStandIn(Backstage& shared);

@@ -31,7 +31,7 @@ bool SteamStandIn::cloud_file_exists(std::string_view name) const {
 }
 
 std::string SteamStandIn::read_cloud_file(std::string_view name) const {
-    return backstage.working() ? read_file(cloud_path(name)).value_or("") : "";
+    return backstage.working() ? read_file(cloud_path(name), largest_cloud_file).value_or("") : "";
 }
 
 void SteamStandIn::delete_cloud_file(std::string_view name) {

@@ -4,6 +4,7 @@
 #include "core/boss_data.h"
 #include "core/platform.h"
 #include "core/service_ids.h"
+#include "engine/numbers.h"
 #include "flow/battle/victory.h"
 #include "flow/goals.h"
 #include "services/services.h"
@@ -15,7 +16,7 @@ constexpr int max_chain_goal = 50;
 
 // Steam keeps the counts as stats.
 void post_to_steam(SteamClient& steam, const Victory& victory, int floor) {
-    const auto count_one = [&](std::string_view stat) { steam.set_stat(stat, steam.stat(stat) + 1); };
+    const auto count_one = [&](std::string_view stat) { steam.set_stat(stat, add_capped(steam.stat(stat), 1)); };
 
     if (victory.first_clear) count_one(steam_stat_clears);
     if (victory.first_full_stars) {
@@ -24,7 +25,8 @@ void post_to_steam(SteamClient& steam, const Victory& victory, int floor) {
     }
     if (battle.maxchainthislevel > steam.stat("MAXCHAIN")) steam.set_stat("MAXCHAIN", battle.maxchainthislevel);
     if (progress.totalchain >= total_chain_goal) steam.unlock_achievement("ACV_TOTALCHAIN_2");
-    steam.set_stat("TOTALCHAIN", std::min(steam.stat("TOTALCHAIN") + battle.totalchainthislevel, total_chain_goal));
+    steam.set_stat("TOTALCHAIN",
+                   std::min(add_capped(steam.stat("TOTALCHAIN"), battle.totalchainthislevel), total_chain_goal));
 }
 
 // Play Games keeps them as incremental achievements.

@@ -1,5 +1,6 @@
 // Feeds mutated saves to the readers. Every round has its own seed, and finds most under the sanitizers.
 
+#include "core/service_ids.h"
 #include "core/settings.h"
 #include "tests/core/save_fixture.h"
 #include "tests/flow/menu_player.h"
@@ -122,6 +123,67 @@ TEST_F(Save, WhateverLoadsFromAMutatedFileOrCloudTextCanBePlayed) {
     if (HasFailure()) return;
     EXPECT_GT(loaded, rounds / 4);
     fmt::print("{} starts, {} of them from the mutated copy\n", rounds, loaded);
+}
+
+// What another program might have left in a stand-in's ledger.
+std::string mutated_ledger(Random& random) {
+    std::string text;
+    for (int line = random.whole(0, 12); line > 0; --line) {
+        const std::string_view name = random.pick<std::string_view>(
+            {"DEFEATNUM", "MAXCHAIN", "TOTALCHAIN", "MAXSTAR_2", "ACV_LOVE", "ACV_DEFEATNUM", "signed_in",
+             google_play_acv_defeatnum, google_play_acv_totalchain});
+        text += fmt::format("{} {}\n", name, random.pick(odd_values));
+    }
+    while (random.one_in(3)) damage_bytes(text, random);
+    return text;
+}
+
+// The names that a ledger reads from the text.
+std::vector<std::string> names_read(std::string_view text) {
+    const TempFolder scratch;
+    const std::filesystem::path file = scratch.path() / "ledger.txt";
+    EXPECT_TRUE(write_file(file, text));
+    std::vector<std::string> names;
+    const std::string listing = Ledger(file).listing();
+    for (std::size_t at = 0; at < listing.size(); at = listing.find('\n', at) + 1) {
+        names.push_back(listing.substr(at, listing.find(' ', at) - at));
+    }
+    return names;
+}
+
+TEST_F(Save, WhateverTheServicesFilesHoldIsKeptAndTheGameCanBePlayed) {
+    const int rounds = rounds_to_play(20, 1000);
+    const std::string_view ledgers[] = {"steam/stats.txt", "steam/achievements.txt", "play_games/achievements.txt",
+                                        "play_games/account.txt", "game_center/achievements.txt"};
+    int kept_aside = 0;
+    for (int seed = 0; seed < rounds && !HasFailure(); ++seed) {
+        Random random(seed);
+        const TempFolder saves;
+        const HarnessOptions options{.os = random.pick({os_kind_windows, os_kind_android, os_kind_ios}),
+                                     .save_dir = saves.path()};
+        std::vector<std::string> texts;
+        for (std::string_view ledger : ledgers) {
+            ASSERT_TRUE(write_file(saves.path() / ledger, texts.emplace_back(mutated_ledger(random))));
+        }
+        SCOPED_TRACE(fmt::format("seed {}", seed));
+        {
+            MenuPlayer player(options);
+            play_a_level(player);
+        }
+        for (std::size_t i = 0; i < texts.size(); ++i) {
+            const std::filesystem::path file = saves.path() / ledgers[i];
+            if (const auto aside = read_file(file.string() + ".damaged-1")) {
+                EXPECT_EQ(*aside, texts[i]);
+                ++kept_aside;
+                continue;
+            }
+            const std::string now = read_file(file).value_or("");
+            for (const std::string& name : names_read(texts[i])) {
+                EXPECT_NE(now.find(name + ' '), std::string::npos) << ledgers[i] << " lost " << name;
+            }
+        }
+    }
+    fmt::print("{} runs on damaged service files, {} files kept aside\n", rounds, kept_aside);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Whatever befalls a save while it is being written, the next start has the old one or the new.
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -9,6 +11,7 @@
 #include <thread>
 
 #include "tests/core/save_fixture.h"
+#include "tests/flow/small_print.h"
 #include "tests/support/long_form.h"
 
 namespace {
@@ -25,6 +28,37 @@ Progress progress_of_save(int number) {
 void write_save(int number) {
     progress = progress_of_save(number);
     save_game();
+}
+
+// The files that writes were making when they stopped.
+int drafts_in(const fs::path& folder) {
+    int drafts = 0;
+    for (const auto& entry : fs::directory_iterator(folder)) drafts += entry.path().extension() == ".tmp";
+    return drafts;
+}
+
+// Waits for a copy of this process, and tells whether it ended as it meant to.
+bool ended_well(pid_t child, int signal = 0) {
+    int status = 0;
+    waitpid(child, &status, 0);
+    return signal ? WIFSIGNALED(status) && WTERMSIG(status) == signal : WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+bool still_running(pid_t child) {
+    siginfo_t info{};
+    return waitid(P_PID, child, &info, WEXITED | WNOHANG | WNOWAIT) == 0 && info.si_pid == 0;
+}
+
+// Runs `work` in a copy of this process, which never returns from it.
+template <class Work>
+pid_t in_a_copy(Work work) {
+    const pid_t child = fork();
+    if (child < 0) throw std::system_error(errno, std::generic_category(), "fork");
+    if (child == 0) {
+        work();
+        _exit(EXIT_SUCCESS);
+    }
+    return child;
 }
 
 // Saves over and over in a copy of this process, and kills it that many saves' time after its first two. Returns how
@@ -108,7 +142,7 @@ TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
     for (int round = 0; round < kills; ++round) {
         const int before = progress.totalchain;
         const int finished = before + saves_until_killed(random.real(0, 3));
-        drafts_left += file_exists(local.string() + ".tmp");
+        drafts_left += drafts_in(folder.path());
 
         // Each platform in turn, so that the kill also falls between a save and its upload.
         restart({.os = std::array{os_kind_linux, os_kind_windows, os_kind_android}[round % 3]});
@@ -131,7 +165,7 @@ TEST_F(Save, ADiskThatFillsUpAtAnyByteLeavesTheOldSave) {
             write_save(3);
         }
         ASSERT_TRUE(game->logged("Save: failed"));
-        ASSERT_FALSE(file_exists(local.string() + ".tmp"));
+        ASSERT_EQ(drafts_in(folder.path()), 0);
         restart();
         ASSERT_TRUE(progress == progress_of_save(1));
     }
@@ -160,6 +194,85 @@ TEST_F(Save, TheFirstStartNeedsNoWritableDisk) {
         EXPECT_EQ(current_room(), rm_title);
         EXPECT_TRUE(game->logged("Save: failed"));
     }
+}
+
+TEST(Files, TwoWritersOfOneFileNeverLeaveItHalfWritten) {
+    const TempFolder folder;
+    const fs::path file = folder.path() / "shared.txt";
+    const std::string contents[] = {std::string(40'000, 'a'), std::string(10'000, 'b')};
+    const int writes = rounds_to_play(150, 3000);
+    std::vector<pid_t> writers;
+    for (const std::string& content : contents) {
+        writers.push_back(in_a_copy([&] {
+            for (int i = 0; i < writes; ++i) {
+                if (!write_file(file, content)) _exit(EXIT_FAILURE);
+            }
+        }));
+    }
+    int reads = 0;
+    int torn = 0;
+    for (int running = 2; running > 0;) {
+        running = 0;
+        for (pid_t writer : writers) running += still_running(writer);
+        const auto read = read_file(file);
+        ++reads;
+        torn += read && *read != contents[0] && *read != contents[1];
+    }
+    for (pid_t writer : writers) EXPECT_TRUE(ended_well(writer)) << "a write failed";
+    EXPECT_EQ(torn, 0) << "of " << reads << " reads";
+    EXPECT_EQ(drafts_in(folder.path()), 0);
+    fmt::print("{} reads while two copies wrote {} times each, {} of them torn\n", reads, writes, torn);
+}
+
+TEST_F(Save, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
+    restart();
+    write_save(1);
+    game.reset();
+    const int first_copy = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(first_copy, LOCK_EX | LOCK_NB), 0);
+
+    restart();
+    EXPECT_TRUE(progress == progress_of_save(1));
+    write_save(2);
+    write_save(3);
+    EXPECT_EQ(std::ranges::count_if(
+                  game->log(), [](const std::string& line) { return line.find("another copy") != std::string::npos; }),
+              1);
+    game->run(60);
+    EXPECT_EQ(std::ranges::count(small_print(), "open twice: not saving"), 1);
+
+    close(first_copy);
+    restart();
+    EXPECT_TRUE(progress == progress_of_save(1));
+    write_save(4);
+    restart();
+    EXPECT_TRUE(progress == progress_of_save(4));
+}
+
+TEST_F(Save, TwoCopiesOnOneFolderKilledTogetherLeaveAWholeSave) {
+    const int rounds = rounds_to_play(3, 100);
+    Random random(2);
+    restart();
+    write_save(1);
+    for (int round = 0; round < rounds; ++round) {
+        game.reset();
+        std::vector<pid_t> copies;
+        for (int copy = 0; copy < 2; ++copy) {
+            copies.push_back(in_a_copy([&] {
+                Harness run({.save_dir = folder.path()});
+                run.boot();
+                for (;;) write_save(progress.totalchain + 1);  // until killed
+            }));
+        }
+        std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0.2, 1)));
+        for (pid_t copy : copies) kill(copy, SIGKILL);
+        for (pid_t copy : copies) EXPECT_TRUE(ended_well(copy, SIGKILL)) << "it ended by itself";
+
+        restart();
+        ASSERT_FALSE(game->logged("cannot be read")) << "round " << round;
+        ASSERT_TRUE(progress == progress_of_save(progress.totalchain)) << "round " << round;
+    }
+    fmt::print("{} rounds of two copies killed together, {} saves\n", rounds, progress.totalchain);
 }
 
 TEST_F(Save, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {

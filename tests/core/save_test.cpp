@@ -45,6 +45,11 @@ TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {
         {R"({"totalchain":2})", false},
         {R"({"save_data_version":"9","totalchain":2})", false},
         {R"({"save_data_version":1e300,"totalchain":2})", false},
+        {R"({"save_data_version":9007199254740993,"totalchain":2})", false},
+        {R"({"save_data_version":6,"totalchain":"2"})", false},
+        {R"({"save_data_version":6,"totalchain":2,"boss_progress":1})", false},
+        {R"({"save_data_version":6,"totalchain":2,"boss_progress":[1,1,{}]})", false},
+        {R"({"save_data_version":6,"totalchain":2,"level_id":31})", false},
         {R"({"save_data_version":9,"totalchain":2)", false},
         {R"(["save_data_version"])", false},
         {"\xFF\xFE\x01", false},
@@ -59,6 +64,41 @@ TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {
             EXPECT_EQ(progress.totalchain, wins ? 2 : 1);
             EXPECT_EQ(progress.defeat_num, wins ? 0 : 1) << "the copies must not be merged";
         }
+    }
+}
+
+TEST_F(Save, TheLogSaysWhyACloudCopyIsNotTaken) {
+    const std::string too_large = R"({"save_data_version":9,"totalchain":2})" + std::string(1 << 20, ' ');
+    const std::pair<std::string_view, std::string_view> copies[] = {
+        {R"({"save_data_version":9,"boss_progress":0})", "broken: its boss_progress"},
+        {R"({"save_data_version":4})", "older"},
+        {"", "missing"},
+        {too_large, "too large"},
+    };
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        for (const auto& [cloud, reason] : copies) {
+            start_with_copies({.os = os}, R"({"save_data_version":5,"totalchain":1})", cloud);
+            EXPECT_TRUE(game->logged(fmt::format("the cloud copy is {}", reason))) << reason;
+            EXPECT_EQ(progress.totalchain, 1);
+        }
+    }
+}
+
+TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideIt) {
+    const std::string local_map = R"({"save_data_version":5,"totalchain":1})";
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        const std::string kept = fmt::format("savedata.ini.before-cloud-{}", os == os_kind_windows ? 1 : 2);
+        start_with_copies({.os = os}, local_map, R"({"save_data_version":101})");
+        EXPECT_EQ(progress.totalchain, 0) << "a newer copy wins, however poor";
+        EXPECT_EQ(read_file(folder.path() / kept), seal_save_map(local_map));
+        EXPECT_TRUE(game->logged(kept));
+
+        // The usual start, where the cloud holds what this copy uploaded, keeps nothing.
+        save_game();
+        restart({.os = os});
+        EXPECT_EQ(save_state.save_data_version_local, 102);
+        EXPECT_FALSE(
+            file_exists(folder.path() / fmt::format("savedata.ini.before-cloud-{}", os == os_kind_windows ? 2 : 3)));
     }
 }
 
@@ -115,6 +155,41 @@ TEST_F(Save, ListsOfTheWrongLengthLoadAsFarAsTheyGo) {
 TEST_F(Save, NoSaveLocksWhatIsOpenFromTheStart) {
     start_with_local(seal_save_map(R"({"boss_progress":[1,0],"palette_progress":[0],"character_progress":[0]})"));
     EXPECT_TRUE(progress == Progress{});
+}
+
+TEST_F(Save, TheLogNamesWhereADamagedSaveWentAndThatANewOneBegan) {
+    start_with_local("damaged");
+    EXPECT_TRUE(
+        game->logged("savedata.ini cannot be read: it is kept as savedata.ini.damaged-1, and a new save begins"));
+    EXPECT_FALSE(game->logged("loading the local copy"));
+}
+
+TEST_F(Save, AFolderThatCannotBeLookedUpIsNotTakenForADamagedSave) {
+    const std::string too_long = (folder.path() / std::string(300, 'a')).string();
+    Harness run({.save_dir = too_long});
+    run.boot();
+    EXPECT_EQ(current_room(), rm_title);
+    EXPECT_TRUE(run.logged("Save: savedata.ini cannot be looked up: File name too long"));
+    EXPECT_FALSE(run.logged("cannot be read"));
+}
+
+TEST_F(Save, ASaveThatIsALinkIsWrittenThroughIt) {
+    const TempFolder elsewhere;
+    const std::filesystem::path targets[] = {elsewhere.path() / "synced.ini",
+                                             "../" / local.parent_path().filename() / "real.ini"};
+    for (const auto& target : targets) {
+        std::filesystem::remove(local);
+        std::filesystem::create_symlink(target, local);
+        restart();
+        progress.totalchain = 5;
+        save_game();
+        EXPECT_TRUE(std::filesystem::is_symlink(local));
+        restart();
+        EXPECT_EQ(progress.totalchain, 5) << target;
+    }
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+        EXPECT_FALSE(entry.path().string().ends_with("tmp")) << entry.path();
+    }
 }
 
 TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {

@@ -6,6 +6,7 @@
 #include "core/platform.h"
 #include "core/service_ids.h"
 #include "core/settings.h"
+#include "engine/files.h"
 #include "tools/harness/harness.h"
 
 namespace {
@@ -16,8 +17,8 @@ TEST(StartUp, EveryPlatformReachesTheTitleHoweverItsServiceBehaves) {
         const char* outcome;
         int frames;
     } cases[] = {
-        {{.os = os_kind_linux}, "loading the local copy", 2},
-        {{.os = os_kind_macos}, "loading the local copy", 2},
+        {{.os = os_kind_linux}, "starting a new save", 2},
+        {{.os = os_kind_macos}, "starting a new save", 2},
         {{.os = os_kind_windows}, "Sign-in succeeded", 70},
         {{.os = os_kind_windows, .online = false}, "Sign-in failed", 61},
         {{.os = os_kind_windows, .services = {.available = false}}, "Sign-in timed out", 660},
@@ -111,6 +112,35 @@ TEST_F(Advertising, LosingTheNetworkEndsTheWaitForAnInterstitial) {
     host.os.online = false;
     game.run(121);
     EXPECT_FALSE(platform.os_online || ads.admob_interstitial_showed);
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path ledger_in(const TempFolder& folder) {
+    return folder.path() / "achievements.txt";
+}
+
+TEST(Ledger, ABadLineIsSkippedAndTheOthersAreKept) {
+    const TempFolder folder;
+    ASSERT_TRUE(
+        write_file(ledger_in(folder), "ACV_LOVE 1\nnot a line\nACV_RALLY x\n\nMAXCHAIN 99999999999\nDEFEATNUM 7"));
+    Ledger ledger(ledger_in(folder));
+    ledger.set("ACV_POOL", 1);
+    EXPECT_EQ(read_file(ledger_in(folder)), "ACV_LOVE 1\nACV_POOL 1\nDEFEATNUM 7\nMAXCHAIN 2147483647\n");
+}
+
+TEST(Ledger, AFileThatCannotBeReadIsMovedAsideAndNeverOverwritten) {
+    const std::string unreadable[] = {std::string(3, '\xFF') + "\n\x01\x02 3", std::string((1 << 20) + 1, '7')};
+    for (const std::string& content : unreadable) {
+        const TempFolder folder;
+        ASSERT_TRUE(write_file(ledger_in(folder), content));
+        Ledger ledger(ledger_in(folder));
+        ledger.set("ACV_POOL", 1);
+        EXPECT_EQ(read_file(ledger_in(folder)), "ACV_POOL 1\n");
+        EXPECT_EQ(std::filesystem::file_size(ledger_in(folder).string() + ".damaged-1"), content.size());
+    }
 }
 
 }  // namespace

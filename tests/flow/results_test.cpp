@@ -100,6 +100,24 @@ TEST(Stats, SteamsTotalStopsAtItsGoalAndItsBestChainIsItsOwn) {
     EXPECT_EQ(progress.totalchain, 10'040);
 }
 
+TEST(Stats, CountsThatTheServicesHoldAtTheirLargestStayThere) {
+    constexpr int largest = std::numeric_limits<int>::max();
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        Harness game({.os = os});
+        Ledger& counts =
+            os == os_kind_windows ? game.stand_ins().steam.stats : game.stand_ins().play_games.achievements;
+        for (std::string_view name : std::initializer_list<std::string_view>{
+                 "DEFEATNUM", "TOTAL_MAXSTAR", "MAXSTAR_2", "MAXCHAIN", "TOTALCHAIN", google_play_acv_defeatnum,
+                 google_play_acv_total_maxstar, google_play_acv_maxstar[1], google_play_acv_maxchain,
+                 google_play_acv_totalchain}) {
+            counts.set(name, largest);
+        }
+        clear_the_last_level_for_every_goal(game);
+        EXPECT_EQ(counts.listing().find('-'), std::string::npos) << "a count went round:\n" << counts.listing();
+        EXPECT_EQ(counts.get(os == os_kind_windows ? "DEFEATNUM" : google_play_acv_defeatnum), largest);
+    }
+}
+
 TEST(Stats, NothingIsCountedWhileSteamIsNotRunning) {
     Harness game({.os = os_kind_windows, .services = {.available = false}});
     clear(game, 2, {20, 10});
