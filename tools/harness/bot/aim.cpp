@@ -23,6 +23,8 @@ constexpr double muzzle_height = 8;
 constexpr double shield_share = 0.6;  // wearing a shield down is worth less than hurting the boss
 constexpr double gems_only = 0.5;
 constexpr double impatience = 0.03;  // what a shot loses by each frame of waiting for it
+// Of what lies behind a wall that the shot removes, which only the next shot gets at.
+constexpr double opening_share = 0.3;
 
 // Riders are scattered on their rings, so they catch only part of what passes there.
 double riders_reach(int captures) {
@@ -50,6 +52,7 @@ double shot_value(const Field& field, double x, double delay) {
     const double lift_off = delay + flight.wait;
     double damage = flight.damage;
     int captures = 0;
+    double share = 1;
 
     for (const Thing& thing : field.things) {
         if (thing.role == Role::hazard || thing.role > Role::wall) continue;
@@ -67,10 +70,17 @@ double shot_value(const Field& field, double x, double delay) {
                 damage += std::max(2.0, damage / (direct ? 5 : 10)) * thing.weight;
             }
         } else if (thing.role == Role::target || thing.role == Role::mine) {
-            if (miss < riders_reach(captures) / 2) return damage + (damage >= thing.health ? thing.bounty : 0);
+            if (miss < riders_reach(captures) / 2) {
+                return share * (damage + (damage >= thing.health ? thing.bounty : 0));
+            }
         } else if (miss < (thing.role == Role::shield ? radius : true_radius)) {
-            if (thing.role == Role::shield) return damage * shield_share;
-            return thing.role == Role::blocker ? gems_only : 0;
+            if (thing.role == Role::shield) return share * damage * shield_share;
+            if (thing.role == Role::blocker) return share * gems_only;
+            if (!thing.falls) return 0;
+            // The next shot sets off afresh.
+            share *= opening_share;
+            damage = flight.damage;
+            captures = 0;
         }
     }
     return 0;

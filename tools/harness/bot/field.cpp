@@ -108,10 +108,13 @@ void Field::note_targets() {
             note(shield, shield.damageable ? Role::shield : Role::wall);
         }
     }
-    // A standing pole on the billiard table only falls over. It is thin, and the bot may stop a step short of where it
-    // meant to fire from.
+    // A standing pole on the billiard table only falls over, and the one-hit kind for good. It is thin, and the bot may
+    // stop a step short of where it meant to fire from.
     for (o_cuesports_pole& pole : each<o_cuesports_pole>()) {
-        if (pole.is_standing()) note(pole, Role::wall).half.x += pole_margin;
+        if (!pole.is_standing()) continue;
+        Thing& thing = note(pole, Role::wall);
+        thing.half.x += pole_margin;
+        thing.falls = pole.hp <= 1;
     }
 }
 

@@ -32,6 +32,7 @@ struct Thing {
     double bounty = 0;  // what a target's fall costs the boss
     double health = 0;
     bool explodes = false;
+    bool falls = false;  // a wall that the shot which meets it removes, opening the way for the next
 
     bool hurts() const { return role <= Role::mine; }
     Vec centre_after(double frames) const;

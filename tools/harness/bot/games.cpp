@@ -2,6 +2,9 @@
 
 #include "bosses/alchemist/alchemist.h"
 #include "bosses/alchemist/flasks.h"
+#include "bosses/cuesports/balls.h"
+#include "bosses/cuesports/cuesports.h"
+#include "bosses/cuesports/table.h"
 #include "bosses/darkalex/darkalex.h"
 #include "bosses/darkalex/shots.h"
 #include "bosses/hazel/bullets.h"
@@ -363,14 +366,59 @@ std::optional<Opening> beside_strikes() {
     return Opening{.x = *best, .direct = true};
 }
 
+// The stretches of floor from which a shot meets a billiard ball lying still before it meets a standing pole. Between
+// two poles that may be narrower than a step of the usual aim, and the bot's guess at a pole's width would close it.
+std::vector<Bounds> lanes_to_balls() {
+    const ShotSweep sweep = player().shot_sweep();
+    std::vector<Bounds> lanes;
+    for (const Ball& ball : each<Ball>()) {
+        if (ball.walkstate != walkstate_roll || ball.move_speed > 0 || !below(sweep.top, ball.y)) continue;
+        const Bounds body = ball.bounds();
+        std::vector<Bounds> open{{std::max(body.left - sweep.half_width, sweep.left), 0,
+                                  std::min(body.right + sweep.half_width, sweep.right), 0}};
+        for (const o_cuesports_pole& pole : each<o_cuesports_pole>()) {
+            const Bounds box = pole.bounds();
+            if (!pole.is_standing() || box.bottom <= ball.y) continue;
+            std::vector<Bounds> left_open;
+            for (const Bounds& lane : open) {
+                left_open.push_back({lane.left, 0, std::min(lane.right, box.left - sweep.half_width), 0});
+                left_open.push_back({std::max(lane.left, box.right + sweep.half_width), 0, lane.right, 0});
+            }
+            std::erase_if(left_open, [](const Bounds& lane) { return lane.right - lane.left < 1; });
+            open = left_open;
+        }
+        lanes.insert(lanes.end(), open.begin(), open.end());
+    }
+    return lanes;
+}
+
+// It stands in the middle of the nearest lane.
+std::optional<Opening> between_poles() {
+    std::optional<Opening> best;
+    for (const Bounds& lane : lanes_to_balls()) {
+        const double middle = (lane.left + lane.right) / 2;
+        if (!best || std::abs(middle - player().x) < std::abs(best->x - player().x)) {
+            best = Opening{.x = middle, .direct = true};
+        }
+    }
+    return best;
+}
+
 std::optional<Opening> find_opening(const Field& field) {
     if (!battle.can_afford_shot() || walking_speed() == 0) return {};
     if (const o_ufocat* cat = stunnable_cat()) return find_gap(*cat, field);
+    if (first<o_cuesports>()) return between_poles();
     return beside_strikes();
 }
 
 bool opening_now(const Field& field, const Opening& opening) {
     if (first<o_player_arrow>()) return false;
+    if (first<o_cuesports>()) {
+        // Where the shot sets off, in the next frame.
+        const double x = player().x + player().velocity.x;
+        return std::ranges::any_of(lanes_to_balls(),
+                                   [x](const Bounds& lane) { return lane.left < x && x < lane.right; });
+    }
     if (const auto strikes = lying_strikes(); !strikes.empty()) {
         const auto within_reach = [](const o_hazel_projectile1* strike) {
             return std::abs(strike->x - player().x) < strike_reach;
