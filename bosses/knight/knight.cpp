@@ -60,7 +60,13 @@ constexpr DrawnPicture arrow_picture{R"(
     #.#
     .#.
 )"};
-constexpr std::string_view blade_picture[] = {"###", "###", "###", "###", ".#."};
+constexpr DrawnPicture blade_picture{R"(
+    ###
+    ###
+    ###
+    ###
+    .#.
+)"};
 constexpr PixelPattern arrows{
     .picture = arrow_picture, .time_int = 30, .int_1timing = 5, .spacing = 7, .obj = pool_daggers};
 constexpr PixelPattern blades{

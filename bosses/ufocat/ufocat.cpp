@@ -13,9 +13,20 @@ namespace {
 constexpr double attack_length = 240;
 constexpr double muzzle_drop = 8;
 
-constexpr std::string_view tee[]{"###", ".#."};
-constexpr std::string_view zig[]{"#.", ".#", "#."};
-constexpr std::string_view zag[]{".#", "#.", ".#"};
+constexpr DrawnPicture tee{R"(
+    ###
+    .#.
+)"};
+constexpr DrawnPicture zig{R"(
+    #.
+    .#
+    #.
+)"};
+constexpr DrawnPicture zag{R"(
+    .#
+    #.
+    .#
+)"};
 
 constexpr PixelPattern tee_volleys{
     .picture = tee, .time_int = 30, .int_1timing = 5, .spacing = 7, .obj = ufocat_pool_paw};

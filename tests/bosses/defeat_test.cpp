@@ -1,14 +1,20 @@
 #include <gtest/gtest.h>
 
+#include "bosses/blockman/blockman.h"
+#include "bosses/darkalex/darkalex.h"
+#include "bosses/medusa/medusa.h"
+#include "bosses/shogun/shogun.h"
 #include "tests/support/battle.h"
 
 namespace {
 
 // Anubis, the shogun and spectrum look as they did before they were beaten; the others have a beaten look.
 TEST(Defeat, ThreeBossesKeepTheirIdleLook) {
-    for (const auto& [level, keeps_idle] : {std::pair{25, true}, {29, true}, {30, true}, {27, false}}) {
-        SCOPED_TRACE(level);
-        Battle game(level);
+    const std::pair<Kind<o_boss_parent>, bool> bosses[] = {
+        {kind<o_blockman>, true}, {kind<o_shogun>, true}, {kind<o_darkalex>, true}, {kind<o_medusa>, false}};
+    for (const auto& [fought, keeps_idle] : bosses) {
+        SCOPED_TRACE(level_of(fought));
+        Battle game(fought);
         const o_boss_parent& boss = game.boss();
         game.run(1);
         const Sprite idle = boss.sprite;

@@ -1,10 +1,11 @@
-// The rules that one level's row sets hold on that level, and only there.
+// The rules that one level's row sets hold on that level, and only there. The tests find the level by its row, so
+// that a boss given to another level, or replaced, takes none of them along.
 
 #include <gtest/gtest.h>
 
-#include "bosses/chest/chest.h"
-#include "bosses/cuesports/cuesports.h"
-#include "bosses/shogun/shogun.h"
+#include <algorithm>
+#include <stdexcept>
+
 #include "combat/damage.h"
 #include "core/boss_data.h"
 #include "flow/battle/victory.h"
@@ -12,8 +13,15 @@
 
 namespace {
 
+// The first level whose row sets the rule.
+int level_with(bool BossData::*rule) {
+    const auto* row = std::ranges::find(boss_data, true, rule);
+    if (row == boss_data.end()) throw std::logic_error("no level has the rule");
+    return static_cast<int>(row - boss_data.begin());
+}
+
 TEST(LevelRules, JasperDealsWholePointsOnlyWhereTheChestsAre) {
-    Battle chests(kind<o_chest>, chara_jasper);
+    Battle chests(level_with(&BossData::jasper_whole_damage), chara_jasper);
     EXPECT_EQ(chests.fire().damage, 1);
     Sandbox elsewhere(chara_jasper);
     EXPECT_EQ(elsewhere.fire().damage, 0.5);
@@ -30,17 +38,18 @@ double own_health_lost(Battle& game) {
 }
 
 TEST(LevelRules, OnTheBilliardTableAStrikeLowersOnlyTheBossHealth) {
-    Battle billiards(kind<o_cuesports>);
+    Battle billiards(level_with(&BossData::struck_units_keep_hp));
     EXPECT_EQ(own_health_lost(billiards), 0);
     Sandbox elsewhere;
     EXPECT_EQ(own_health_lost(elsewhere), 5);
 }
 
-TEST(LevelRules, TheClearedSwitchLeavesTheShogunAloneWithoutAResult) {
+TEST(LevelRules, TheClearedSwitchLeavesOneLevelWithoutAResult) {
     Harness game({.debug = {.debug_mode_cleared = true}});
     game.boot();
+    const int left = level_with(&BossData::left_by_debug_clear);
     for (int level = 1; level <= level_count; ++level) {
-        EXPECT_EQ(level_has_result(level), level != level_of(kind<o_shogun>)) << "level " << level;
+        EXPECT_EQ(level_has_result(level), level != left) << "level " << level;
     }
 }
 
@@ -55,7 +64,7 @@ TEST(LevelRules, TheFirstLevelCountsAsAFirstClearWhileItsBestChainIsZero) {
         const bool first = record_victory().first_clear;
         return std::pair{first, record_victory().first_clear};
     };
-    EXPECT_EQ(first_clears(1, 0), std::pair(true, true));
+    EXPECT_EQ(first_clears(level_with(&BossData::first_clear_by_record), 0), std::pair(true, true));
     EXPECT_EQ(first_clears(2, 0), std::pair(true, false));
 }
 
