@@ -1,6 +1,6 @@
 #include "app/game.h"
 
-#include "app/boss_table.h"
+#include "app/boss_registry.h"
 #include "app/rooms.h"
 #include "combat/pools.h"
 #include "core/ads.h"
@@ -58,7 +58,6 @@ Game::Game(const Launch& launch) {
     host = launch.host;
     debug = launch.debug;
     seed_random(launch.seed);
-    set_boss_art();
     local_services.emplace(launch.services);
     start_world(game_rooms());
 }

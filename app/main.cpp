@@ -16,8 +16,6 @@
 
 namespace {
 
-constexpr int network_check_frames = 60;
-
 struct Options {
     std::optional<OsKind> os;
     DebugSwitches debug;
@@ -42,7 +40,8 @@ void describe(CLI::App& command_line, Options& options) {
         for (const std::string& name : names) options.debug.*switches.at(name) = true;
     };
     command_line
-        .add_option_function<std::string>("--os", pretend, "Behave as on that system, with the mouse as a finger")
+        .add_option_function<std::string>("--os", pretend,
+                                          "Behave as on that system; on a phone, the mouse is a finger")
         ->check(CLI::IsMember(os_kinds));
     command_line.add_option_function<std::vector<std::string>>("--debug", turn_on, "Turn on a debug switch")
         ->check(CLI::IsMember(switches));
@@ -60,18 +59,17 @@ void play(const Options& options) {
     const std::filesystem::path data_dir = find_data_dir();
     const auto display = open_window(data_dir, "Catchfire");
     const auto sound = open_mixer(data_dir);
-    InputPump input(options.os.has_value());
+    InputPump input(options.os == os_kind_android || options.os == os_kind_ios);
 
     OsFacts os = read_os_facts();
     os.kind = options.os.value_or(os.kind);
     const std::filesystem::path save_dir = options.save_dir.empty() ? user_save_dir() : options.save_dir;
-    Game game({.host = {display.get(), sound.get(), os, save_dir.string()},
+    Game game({.host = {display.get(), sound.get(), os, save_dir.string(), has_network},
                .seed = std::random_device{}(),
                .debug = options.debug});
 
     FramePacer pacer;
-    for (long frame = 1; !quit_requested(); ++frame) {
-        if (frame % network_check_frames == 0) host.os.online = has_network();
+    while (!quit_requested()) {
         const double seconds = pacer.wait();
         if (!input.poll()) break;
         game.frame(seconds);

@@ -1,6 +1,6 @@
 #include "app/rooms.h"
 
-#include "app/boss_table.h"
+#include "app/boss_registry.h"
 #include "combat/arena.h"
 #include "combat/player.h"
 #include "combat/touch_controls.h"

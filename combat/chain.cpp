@@ -6,9 +6,8 @@
 #include "core/battle_state.h"
 #include "core/progress.h"
 
-namespace {
-
 void mirror_power_gauge() {
+    if (progress.chara_id != chara_king) return;
     if (below(battle.forcus_point, battle.forcus_point_max)) {
         battle.chain_high = 0;
         battle.chain_combo = 0;
@@ -17,8 +16,6 @@ void mirror_power_gauge() {
     battle.chain_combo = chain_combo_max * battle.power_fill();
     if (!battle.in_break()) chain_high_start();
 }
-
-}  // namespace
 
 void count_capture(double weight) {
     ++battle.combo;
@@ -50,7 +47,7 @@ void chain_high_start() {
 }
 
 void drain_chain_gauge() {
-    if (progress.chara_id == chara_king) return mirror_power_gauge();
+    if (progress.chara_id == chara_king) return;
 
     if (above(battle.chain_combo_dec_count, 0)) {
         battle.chain_combo_dec_count -= time_delta();

@@ -9,7 +9,9 @@ void count_capture(double weight);
 void inc_chain_combo(double weight);
 void chain_high_start();
 
-// The HUD calls this once a frame. The king's gauge doesn't drain, but mirrors his power.
+// The HUD calls both once a frame: the king's rule before it draws the chain gauge, the drain after. The king's gauge
+// doesn't drain, but mirrors his power, and his Break lasts while his power is full.
+void mirror_power_gauge();
 void drain_chain_gauge();
 
 // The flame behind the player during a Break.

@@ -3,6 +3,7 @@
 #include "art/characters.h"
 #include "combat/damage_area.h"
 #include "core/battle_state.h"
+#include "core/boss_data.h"
 #include "core/easing.h"
 #include "core/fonts.h"
 #include "core/palette_list.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr bool spinning = true;
 constexpr bool upright = false;
-
-// Half a point would round to nothing, and could never open one of its chests.
-constexpr int chest_level = 18;
 
 }  // namespace
 
@@ -80,7 +78,7 @@ void o_phantom_projectile::step() {
 
 void o_archer_projectile::create() {
     load(s_archer_projectile, 6, upright);
-    damage = progress.level_id == chest_level ? 1 : 0.5;
+    damage = boss_data[progress.level_id].jasper_whole_damage ? 1 : 0.5;
     damage_rate = 2;
 }
 

@@ -4,14 +4,12 @@
 #include "combat/boss.h"
 #include "combat/character_shots.h"
 #include "core/battle_state.h"
+#include "core/boss_data.h"
 #include "core/camera.h"
 #include "core/debug.h"
 #include "core/progress.h"
 
 namespace {
-
-// On the billiard table only the balls are struck, and they have no health of their own.
-constexpr int billiards_level = 23;
 
 void pop_boss_gauge(double damage) {
     BossGauge& gauge = battle.boss_gauge;
@@ -38,7 +36,7 @@ void damage_to_boss(double amount, const Instance& attacker, o_boss_parent* stru
     // A negative amount heals: lamia's last statue lifts her back to 20. But a beaten boss stays beaten.
     if (!battle.boss_alive()) damage = std::max(damage, 0.0);
     battle.boss_hp = debug.debug_mode_bosshp ? 0 : std::clamp(battle.boss_hp - damage, 0.0, battle.boss_hp_max);
-    if (struck && progress.level_id != billiards_level) struck->hp -= damage;
+    if (struck && !boss_data[progress.level_id].struck_units_keep_hp) struck->hp -= damage;
 
     shake.set(2, 5);
     // Jasper hits so often that the game would crawl.

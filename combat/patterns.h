@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <array>
 #include <span>
 #include <string_view>
 
@@ -40,6 +42,32 @@ struct RingPattern {
 
 // Rows of equal length, top row first, in which '#' is a bullet.
 using BulletPicture = std::span<const std::string_view>;
+
+// A bullet picture drawn in a raw string, a row to a line, which the formatter leaves as drawn. The indent and blank
+// lines around the rows don't count.
+class DrawnPicture {
+public:
+    static constexpr int most_rows = 16;
+
+    consteval explicit DrawnPicture(std::string_view text) {
+        for (std::size_t start = 0; start < text.size();) {
+            const std::size_t end = std::min(text.find('\n', start), text.size());
+            std::string_view line = text.substr(start, end - start);
+            line.remove_prefix(std::min(line.find_first_not_of(' '), line.size()));
+            start = end + 1;
+            if (line.empty()) continue;
+            if (height == most_rows) throw "a picture with more rows than it holds";
+            if (height > 0 && line.size() != rows[0].size()) throw "a picture whose rows differ in length";
+            rows[height++] = line;
+        }
+    }
+
+    constexpr operator BulletPicture() const { return {rows.data(), height}; }
+
+private:
+    std::array<std::string_view, most_rows> rows{};
+    std::size_t height = 0;
+};
 
 // A picture fired a row at a time, bottom row first, so that it falls the right way up.
 struct PixelPattern {

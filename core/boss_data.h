@@ -20,34 +20,45 @@ struct PaletteUnlocks {
     constexpr const int* end() const { return begin() + size(); }
 };
 
-struct BossData {
-    std::string_view name;
-    std::string_view object;  // the name of the boss's class
-    const Palette* palette = nullptr;
-    int uniq_id = 0;           // the progress index
-    int unlock_condition = 0;  // the progress index that must have a result, or `unlock_condition_prev_floor`
-    PaletteUnlocks unlock_palettes;
-    int unlock_chara = 0;  // 0: none
-    int bgm = 0;
-    std::array<int, 3> star_rate_chain{};
-    std::array<int, 3> star_rate_time{};  // seconds
-    CutinName cutin_name;
-};
-
-// By level. Row 0 is a placeholder that no menu selects.
-extern const std::array<BossData, level_count + 1> boss_data;
-
 struct BossArt {
     Sprite portrait = nullptr;
     Sprite pattern = nullptr;
     Sprite tile = nullptr;
 };
 
-// By level. The application fills this in, since the pictures come with the bosses.
-inline std::array<BossArt, level_count + 1> boss_art_table;
+// The achievement that a level gives for a clean fight, judged at the results.
+enum class CleanFight { none, umbrella, balloon, chest, pool };
+
+struct BossData {
+    std::string_view name;
+    const Palette* palette = nullptr;
+    int uniq_id = 0;                                     // the progress index
+    int unlock_condition = unlock_condition_prev_floor;  // or the progress index that must have a result
+    PaletteUnlocks unlock_palettes;
+    int unlock_chara = 0;  // 0: none
+    int bgm = 0;
+    std::array<int, 3> star_rate_chain{};
+    std::array<int, 3> star_rate_time{};  // seconds
+    CutinName cutin_name;
+    BossArt art;
+
+    // The rules of this level alone, each read where it acts.
+    bool break_enabled = true;           // the tutorial teaches the Break before it allows one
+    bool first_clear_by_record = false;  // it unlocks nothing, so a blank record tells a first clear
+    bool unlocks_crt_mode = false;       // with its palettes, in place of its character
+    bool struck_units_keep_hp = false;   // only the boss's health falls: the billiard balls have none of their own
+    bool jasper_whole_damage = false;    // half a point would round to nothing, and could never open a chest
+    bool fixed_character = false;        // always fought with the first character
+    bool left_by_debug_clear = false;    // the one level that `debug_mode_cleared` leaves without a result
+    CleanFight clean_fight = CleanFight::none;
+};
+
+// By level. Row 0 is a placeholder that no menu selects. The application supplies it, since each row also names its
+// boss, and the bosses live above this folder.
+extern const std::array<BossData, level_count + 1> boss_data;
 
 inline const BossArt& boss_art(int level) {
-    return boss_art_table[level];
+    return boss_data[level].art;
 }
 
 // From 1.

@@ -15,6 +15,9 @@ constexpr std::string_view colored_letters_and_kana = letters_and_kana.substr(0,
 constexpr bool proportional = true;
 constexpr bool fixed = false;
 
+// Kana drawn in strokes of one pixel need two pixels between them, where letters of two pixels need one.
+constexpr int kana_cell = 9;
+
 constexpr int screen_font_size = 64;
 constexpr int pixel_font_size = 16;
 
@@ -23,8 +26,9 @@ constexpr int pixel_font_size = 16;
 constexpr SpriteFont fo_zef_s{s_fo_zef_s, digits, proportional, 0};
 constexpr SpriteFont fo_zef_m{s_fo_zef_m, digits, proportional, 0};
 constexpr SpriteFont fo_zef_l{s_fo_zef_l, digits, proportional, 0};
-constexpr SpriteFont fo_velvetdrop_small{s_fo_velvetdrop_small, letters_and_kana, fixed, -1};
-constexpr SpriteFont fo_velvetdrop_small_color{s_fo_velvetdrop_small_color, colored_letters_and_kana, fixed, -1};
+constexpr SpriteFont fo_velvetdrop_small{s_fo_velvetdrop_small, letters_and_kana, fixed, -1, kana_cell};
+constexpr SpriteFont fo_velvetdrop_small_color{s_fo_velvetdrop_small_color, colored_letters_and_kana, fixed, -1,
+                                               kana_cell};
 constexpr SpriteFont fo_velvetdrop_mid{s_fo_velvetdrop_mid, letters, proportional, -1};
 constexpr SpriteFont fo_velvetdrop_mid_color{s_fo_velvetdrop_mid_color, letters, proportional, -1};
 constexpr SpriteFont fo_velvetdrop_mid_outline{s_fo_velvetdrop_mid_outline, letters, proportional, -1};
@@ -43,8 +47,11 @@ ScreenFont font_nopixel(Language lang) {
     }
 }
 
+// Kana are drawn in strokes one dot thick, which the filter's blur would wash away. Letters and kanji have stems of
+// two.
 ScreenFont font_pixel(Language lang) {
-    return has_pixel_font(lang) ? ScreenFont{"pixel.ttf", pixel_font_size, false} : font_nopixel(lang);
+    if (!has_pixel_font(lang)) return font_nopixel(lang);
+    return {"pixel.ttf", pixel_font_size, false, pixel_font_tracking, lang == lang_japanese};
 }
 
 double font_pixel_ratio(Language lang) {

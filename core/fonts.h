@@ -21,6 +21,9 @@ ScreenFont font_nopixel(Language lang);
 // The pixel font has this many dots to a game pixel each way, as the CRT has. With fewer, kanji would clot.
 constexpr double pixel_font_dots = 2;
 
+// Dots between the pixel font's characters, which fill their whole width and would touch without them.
+constexpr int pixel_font_tracking = 1;
+
 // For the same texts in CRT mode, and the factor on their size there.
 ScreenFont font_pixel(Language lang);
 double font_pixel_ratio(Language lang);

@@ -49,11 +49,10 @@ void apply_debug_unlocks() {
     if (debug.debug_mode_allcharaunlocked) progress.character_progress.fill(true);
     if (!debug.debug_mode_cleared) return;
 
-    constexpr int level_left_to_clear = 29;
-    for (int level = 0; level <= level_count; ++level) {
-        if (level == level_left_to_clear) continue;
-        progress.resultdata_maxchain[boss_data[level].uniq_id] = 1000;
-        progress.resultdata_time[boss_data[level].uniq_id] = 1;
+    for (const BossData& level : boss_data) {
+        if (level.left_by_debug_clear) continue;
+        progress.resultdata_maxchain[level.uniq_id] = 1000;
+        progress.resultdata_time[level.uniq_id] = 1;
     }
 }
 

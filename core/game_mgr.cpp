@@ -56,6 +56,7 @@ void game_mgr::begin_step() {
 
 void game_mgr::poll_network() {
     if (at_most(connect_check_time, 0)) {
+        if (host.network_status) host.os.online = host.network_status();
         platform.os_online = host.os.online;
         connect_check_time = network_poll_interval;
     } else {

@@ -27,9 +27,14 @@ bool start_bgm(int track) {
     const bool ended = !is_new && !mixer().is_playing(music.bgm);
     if (!is_new && !silent && !ended) return false;
 
-    if (is_new || silent) music.bgm_play_count = 0;
-    if (ended) ++music.bgm_play_count;
-    log_line("Music: track {} starts ({})", track, is_new ? "new" : ended ? "it had ended" : "it was silent");
+    // A silent track starts over; only a track that was heard and has ended counts a pass, and resumes at its loop
+    // point.
+    if (is_new || silent) {
+        music.bgm_play_count = 0;
+    } else {
+        ++music.bgm_play_count;
+    }
+    log_line("Music: track {} starts ({})", track, is_new ? "new" : silent ? "it was silent" : "it had ended");
 
     mixer().stop(music.bgm);
     music.bgm = mixer().play_music(track, music_priority);
@@ -47,6 +52,7 @@ void stop_bgm() {
 void keep_bgm_playing() {
     if (!music.bgm || music.bgm_id == no_track || mixer().is_playing(music.bgm)) return;
     start_bgm(music.bgm_id);
+    if (music.bgm_play_count < 1) return;
     if (const double seconds = loop_point(music.bgm_id); seconds > 0) mixer().set_position(music.bgm, seconds);
 }
 

@@ -55,13 +55,14 @@ void TextQueue::draw_smooth(double factor) const {
 
 void TextQueue::draw_pixelated() const {
     static std::string capitals;  // kept for its storage
+    const ScreenFont font = font_pixel(settings.lang);
     for (const Entry& entry : visible_entries()) {
         capitalise(capitals = text_of(entry));
         const Vec in_view = Vec{std::floor(entry.at.x), std::floor(entry.at.y)} - screen.view_corner;
         TextStyle style = styled(entry.style, 1);
-        // A stroke one dot high can fall between two scanlines. Kanji have no room for thicker ones.
-        style.double_struck = settings.lang != lang_japanese;
-        draw_text(font_pixel(settings.lang), capitals, in_view * pixel_font_dots, style);
+        // A stroke one dot high can fall between two scanlines. A bold font has none.
+        style.double_struck = !font.bold;
+        draw_text(font, capitals, in_view * pixel_font_dots, style);
     }
 }
 

@@ -41,5 +41,8 @@ double FramePacer::begin_frame(Time now) {
     last = now;
     // The game has already stepped over a long frame's time, so there is no hurrying to make up for it.
     due = (now - due > slack ? now : due) + period;
-    return Seconds(elapsed > stall ? period : elapsed).count();
+    // Counted in periods, so that an on-time frame is exactly one step: the period itself is rounded to nanoseconds,
+    // and 1.00000002 steps would round a Break's slow motion of 0.05 up to a tenth instead of down to nothing.
+    const double periods = elapsed > stall ? 1 : std::chrono::duration<double>(elapsed) / period;
+    return periods / frames_per_second;
 }

@@ -65,6 +65,8 @@ struct Host {
     Mixer* mixer = nullptr;
     OsFacts os;
     std::string save_dir;
+    // Asked for `os.online` whenever the game polls the network; without it, `os.online` is taken as it stands.
+    bool (*network_status)() = nullptr;
 };
 
 inline Host host;

@@ -16,8 +16,15 @@ struct Glyph {
     int advance = 0;
 };
 
+// East Asian characters from U+3000 on, whose UTF-8 forms are three bytes or more and begin at 0xE3. The halfwidth
+// forms at the end of the range are rare enough to take full width too.
+bool is_full_width(std::string_view character) {
+    return character.size() >= 3 && static_cast<unsigned char>(character.front()) >= 0xe3;
+}
+
 Glyph find_glyph(const SpriteFont& font, std::string_view character) {
-    const int cell = font.glyphs->width;
+    const bool wide = font.full_width_cell > 0 && is_full_width(character);
+    const int cell = wide ? font.full_width_cell : font.glyphs->width;
     const std::size_t place = font.characters.find(character);
     if (place == std::string_view::npos) return {.advance = (font.proportional ? cell / 2 : cell) + font.spacing};
 

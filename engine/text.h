@@ -12,6 +12,9 @@ struct SpriteFont {
     std::string_view characters;  // UTF-8
     bool proportional = false;    // each glyph as wide as its ink, rather than as the sprite
     int spacing = 0;              // extra pixels between glyphs
+    // Of a fixed font whose kana and other full-width characters need more room than its letters: their advance
+    // before `spacing`, in place of the sprite's width. 0: the sprite's width.
+    int full_width_cell = 0;
 };
 
 // A TrueType font, fonts/<file>, at a size in pixels to the em.
@@ -19,6 +22,8 @@ struct ScreenFont {
     const char* file = nullptr;
     int size = 0;
     bool smooth = true;  // anti-aliased
+    int tracking = 0;    // extra pixels between two characters that are not blanks, at scale 1; no kerning then
+    bool bold = false;   // if not smooth: strokes a pixel wider and taller, wherever that closes no one-pixel gap
 };
 
 enum class HAlign { left, center, right };

@@ -14,7 +14,6 @@
 namespace {
 
 constexpr Vec level_label_offset{4, 6};
-constexpr Vec name_plate_offset{52, 18};  // clear of the tallest boss
 constexpr Vec first_star_offset{24, 101};
 constexpr double star_spacing = 28;
 constexpr double blink_length = 6;
@@ -38,11 +37,10 @@ void draw_result_frame(Vec corner, int level) {
     draw_small_text(fmt::format("level-{}", level), corner + level_label_offset, key_color_dark, HAlign::left);
 }
 
-void draw_name_plate(Vec corner, std::string_view name, bool unlocked) {
-    const Vec at = corner + name_plate_offset;
+void draw_name_plate(Vec at, std::string_view name, bool unlocked, std::optional<double> box_top) {
     const double half_gap = name_gap(name, unlocked) / 2;
     draw_sprite(s_result_bossframe, 0, at, {.color = key_color_dark});
-    draw_rectangle(at - Vec{half_gap, 4}, at + Vec{half_gap, 5}, key_color_base);
+    draw_rectangle({at.x - half_gap, box_top.value_or(at.y - 4)}, at + Vec{half_gap, 5}, key_color_base);
 
     TextStyle style{.color = key_color_dark, .halign = HAlign::center, .valign = VAlign::middle};
     draw_text(fo_velvetdrop_mid, name, at + Vec{0, unlocked ? 2.0 : 1.0}, style);

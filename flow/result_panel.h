@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string_view>
 
 #include "engine/instance.h"
@@ -11,6 +12,7 @@
 constexpr Vec result_panel_size{104, 140};
 constexpr Vec result_flash_offset{2, 2};
 constexpr Vec result_boss_offset{52, 55};
+constexpr Vec name_plate_offset{52, 18};  // in the level select, clear of the tallest boss
 
 // The tab at the top of the field.
 void draw_screen_title(std::string_view title);
@@ -18,8 +20,9 @@ void draw_screen_title(std::string_view title);
 // The frame, with the level's number.
 void draw_result_frame(Vec corner, int level);
 
-// The frame round the boss, with its name on the top line.
-void draw_name_plate(Vec corner, std::string_view name, bool unlocked = true);
+// The frame round the boss centred on `at`, with its name on the top line. The black box behind the name reaches up to
+// `box_top`, 4 above the frame's centre line unless given.
+void draw_name_plate(Vec at, std::string_view name, bool unlocked = true, std::optional<double> box_top = {});
 
 // Three stars that rock and blink.
 class StarRow {

@@ -44,7 +44,7 @@ constexpr std::array<Lesson, tutorial_step_break_damage> lessons{{
 }};
 
 constexpr Vec panel_centre{level_width / 2, level_height / 2 - 30};
-constexpr Vec badge_offset{40, 22};  // on the bottom rim, clear of the boss and of the longest lines
+constexpr Vec badge_offset{40, 0};
 constexpr double picture_x = 28;
 constexpr double entry_drop = 20;
 constexpr double entry_length = 30;
@@ -86,12 +86,7 @@ void draw_badge(Vec at, int count, int target, bool done) {
     draw_small_text(fmt::format("{}/{}", count, target), at, key_color_prim);
 }
 
-// Bullets fly between the panel and its text, which needs an outline to be read against them.
 void draw_instruction(std::string_view text, Vec at) {
-    const double reach = settings.crt_enabled ? 1 : 0.6;  // the pixel font stands on whole pixels
-    for (const double x : {-reach, 0.0, reach}) {
-        for (const double y : {-reach, 0.0, reach}) draw_nopixel_text(at + Vec{x, y}, text, {.color = key_color_base});
-    }
     draw_nopixel_text(at, text, {.color = key_color_prim});
 }
 

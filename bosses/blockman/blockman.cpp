@@ -50,7 +50,7 @@ void o_blockman::step() {
 }
 
 void o_blockman::move_to_results(Vec at) {
-    Boss::move_to_results(at + Vec{0, 10});  // ears clear of his name
+    Boss::move_to_results(at + Vec{0, 16});  // his showcase is taller than the frame: ears clear of his name
     play(s_blockman_showcase);
 }
 

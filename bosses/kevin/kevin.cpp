@@ -102,11 +102,11 @@ class o_kevin_summoned1 : public Summon {
 
 constexpr std::array attacks{kevin_state_donut_rain, kevin_state_rings, kevin_state_drone};
 
-constexpr std::string_view donut_picture[] = {
-    ".##.",
-    "#..#",
-    ".##.",
-};
+constexpr DrawnPicture donut_picture{R"(
+    .##.
+    #..#
+    .##.
+)"};
 constexpr PixelPattern donut_rain{
     .picture = donut_picture, .time_int = 60, .int_1timing = 6, .spacing = 10, .obj = pool_donuts};
 constexpr RingPattern rings{.radius = 26,

@@ -55,11 +55,11 @@ constexpr int first_shields = 8;
 constexpr int later_shields = 11;
 constexpr double unshielded_frames = 1000;
 
-constexpr std::string_view arrow_picture[] = {
-    "#.#",
-    "#.#",
-    ".#.",
-};
+constexpr DrawnPicture arrow_picture{R"(
+    #.#
+    #.#
+    .#.
+)"};
 constexpr std::string_view blade_picture[] = {"###", "###", "###", "###", ".#."};
 constexpr PixelPattern arrows{
     .picture = arrow_picture, .time_int = 30, .int_1timing = 5, .spacing = 7, .obj = pool_daggers};

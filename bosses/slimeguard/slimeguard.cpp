@@ -9,13 +9,13 @@ namespace {
 
 constexpr std::array attacks{slimeguard_state_fans, slimeguard_state_picture, slimeguard_state_wall};
 
-constexpr std::string_view slime_picture[] = {
-    "..##..",  //
-    ".#..#.",  //
-    "#....#",  //
-    "#....#",  //
-    ".####.",
-};
+constexpr DrawnPicture slime_picture{R"(
+    ..##..
+    .#..#.
+    #....#
+    #....#
+    .####.
+)"};
 
 // Its cycle outlasts the attack, so it comes once.
 constexpr RingPattern slime_wall(Pool pool) {

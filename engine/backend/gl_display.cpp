@@ -102,8 +102,9 @@ private:
 class WindowDisplay final : public RenderingDisplay {
 public:
     WindowDisplay(const std::filesystem::path& data_dir, const std::string& title) : RenderingDisplay(data_dir, title) {
-        constexpr int adaptive_sync = -1;
-        if (SDL_GL_SetSwapInterval(adaptive_sync) != 0) SDL_GL_SetSwapInterval(1);
+        // No vertical sync: the frame pacer alone keeps the 60 steps a second, and waiting for a 144 Hz or 59.94 Hz
+        // display on top of it would make the steps judder.
+        SDL_GL_SetSwapInterval(0);
         set_icon(load_png(data_dir / "icon.png"));
     }
 

@@ -42,8 +42,8 @@ private:
     std::filesystem::path folder;
     QuadBatch& batch;
     Texture page;
-    // By file, the em's width and height in 72nds of a pixel, and smoothness.
-    std::map<std::tuple<std::string, long, long, bool>, Face> faces;
+    // By file, the em's width and height in 72nds of a pixel, and the rest of its look, which its lines are cached by.
+    std::map<std::tuple<std::string, long, long, bool, int, bool>, Face> faces;
     std::map<std::pair<TTF_Font*, std::string>, Line> lines;
     SDL_Rect shelf{};  // the filled part of the row being filled
 };

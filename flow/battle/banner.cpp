@@ -51,13 +51,11 @@ void Banner::draw_letter(int index) {
 
     const std::string_view word = kind == victory ? "Victory!" : "Gameover";
     const std::string_view letter = word.substr(index, 1);
-    at.x = std::max(at.x, text_width(fo_vokex, letter) / 2 + 1);  // the capital would reach off the field
     draw_text(fo_vokex, letter, at,
               {.color = kind == victory ? key_color_prim : key_color_dark,
                .halign = HAlign::center,
                .valign = VAlign::middle,
-               .angle = name_angle,
-               .outlined = true});
+               .angle = name_angle});
 }
 
 void Banner::land(double letter_x) const {

@@ -16,7 +16,6 @@
 
 namespace {
 
-constexpr int tutorial_level = 1;
 constexpr double intro_length = 20;
 constexpr double reveal_length = 15;
 constexpr double ready_length = 10;
@@ -99,7 +98,7 @@ void game_levelclear_mgr::reveal() {
     start_level_music();
     battle.pausable = true;
     battle.get_projectile_count = 0;
-    battle.break_enabled = progress.level_id != tutorial_level;
+    battle.break_enabled = boss_data[progress.level_id].break_enabled;
 }
 
 void game_levelclear_mgr::fight() {

@@ -47,6 +47,8 @@ void for_each_line(std::string_view text, Visit visit) {
     }
 }
 
+// Our lettering is wider than the places the layouts were made for: a name moves left until its longest line ends on
+// the field, and no further than the field's left edge, so that no letter is cut.
 double keep_on_field(std::string_view name, double x) {
     const double lean = sin_deg(name_angle) * fo_vokex.glyphs->height;
     for_each_line(name, [&](std::string_view line, Vec offset) {
@@ -85,7 +87,7 @@ void TypedName::draw(double leaving) const {
     const std::string_view typed = first_letters(text, progress);
     const Vec at{std::lerp(rest.x, exit_x, leaving), rest.y + bounce + tremble(typed == text)};
     for_each_line(typed, [&](std::string_view line, Vec offset) {
-        draw_text(fo_vokex, line, at + offset, {.color = color, .angle = name_angle, .outlined = true});
+        draw_text(fo_vokex, line, at + offset, {.color = color, .angle = name_angle});
     });
 }
 
@@ -111,5 +113,5 @@ void CutIn::draw(double count) {
     character.draw(leaving);
     draw_text(fo_vokex, first_letters("vs", character.letters()),
               {52, centre_y + 10 + drop + tremble(above(character.letters(), 2))},
-              {.color = key_color_dark, .valign = VAlign::middle, .angle = name_angle, .outlined = true});
+              {.color = key_color_dark, .valign = VAlign::middle, .angle = name_angle});
 }

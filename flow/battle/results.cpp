@@ -28,6 +28,8 @@ constexpr std::array<PanelRow, row_flash + 1> armed_rows{
     {{24}, {36}, {48}, {60}, {64}, {76}, {80}, {102, 16}, {120, 16}, {138, 16}, {156}}};
 
 constexpr Vec panel_corner{20, 50};
+// The name stands on the frame's top line; the box behind it keeps its top while the row slides up.
+constexpr Vec result_name_plate{72, 77};
 constexpr double row_sound_delay = 5;
 constexpr int popup_depth = layer::hud5 - 20;
 constexpr double popup_rise_length = 13;
@@ -123,7 +125,7 @@ void Results::draw_row(int row, Vec offset) const {
     const Vec corner = panel_corner + offset;
     switch (row) {
         case row_frame: draw_result_frame(corner, progress.level_id); break;
-        case row_name: draw_name_plate(corner, boss_data[progress.level_id].name); break;
+        case row_name: draw_name_plate(result_name_plate + offset, boss_data[progress.level_id].name, true, 73); break;
         case row_chain_label: draw_chain_label(offset + Vec{66, 172}); break;
         case row_chain: draw_chain_figure(offset + Vec{69, 172}); break;
         case row_time_label: draw_time_label(offset + Vec{66, 182}); break;

@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int crt_mode_level = 16;
-
 // Before the records change.
 Victory judge(int level) {
     const BossData& boss = boss_data[level];
@@ -21,14 +19,13 @@ Victory judge(int level) {
 
     victory.unlocks_palettes = !level_has_result(level) && !boss.unlock_palettes.empty();
     if (victory.unlocks_palettes) {
-        victory.unlocks_crt_mode = level == crt_mode_level && !progress.crtmode_unlocked;
+        victory.unlocks_crt_mode = boss.unlocks_crt_mode && !progress.crtmode_unlocked;
         victory.unlocked_character = victory.unlocks_crt_mode ? 0 : boss.unlock_chara;
     }
 
-    // The first level unlocks nothing to tell a first clear by.
     const bool blank_record =
         progress.resultdata_time[boss.uniq_id] <= 0 || progress.resultdata_maxchain[boss.uniq_id] <= 0;
-    victory.first_clear = level == 1 ? blank_record : victory.unlocks_palettes;
+    victory.first_clear = boss.first_clear_by_record ? blank_record : victory.unlocks_palettes;
     return victory;
 }
 

@@ -13,9 +13,6 @@ namespace {
 constexpr int total_chain_goal = 10000;
 constexpr int max_chain_goal = 50;
 
-// The progress indices of the levels that reward a clean fight.
-enum : int { uniq_id_umbrella = 8, uniq_id_balloon = 16, uniq_id_chest = 22, uniq_id_pool = 26 };
-
 // Steam keeps the counts as stats.
 void post_to_steam(SteamClient& steam, const Victory& victory, int floor) {
     const auto count_one = [&](std::string_view stat) { steam.set_stat(stat, steam.stat(stat) + 1); };
@@ -59,17 +56,18 @@ void post_to_game_center(GameCenter& center, const Victory& victory, int floor) 
 }
 
 void post_clean_fight() {
-    switch (boss_data[progress.level_id].uniq_id) {
-        case uniq_id_umbrella:
+    switch (boss_data[progress.level_id].clean_fight) {
+        case CleanFight::none: break;
+        case CleanFight::umbrella:
             if (battle.boss_obj && battle.boss_obj->shield_num >= 4) post_achievement(ACV_UMBRELLA);
             break;
-        case uniq_id_chest:
+        case CleanFight::chest:
             if (battle.counters.steam_acv_chest == 0) post_achievement(ACV_CHEST);
             break;
-        case uniq_id_balloon:
+        case CleanFight::balloon:
             if (battle.counters.steam_acv_battlloon == 0) post_achievement(ACV_BATTLLOON);
             break;
-        case uniq_id_pool:
+        case CleanFight::pool:
             if (battle.counters.steam_acv_pool == 0) post_achievement(ACV_POOL);
             break;
     }

@@ -28,8 +28,7 @@ void draw_spotlight(const o_player& hero) {
         draw_triangle(at, at + along(angle - ray_half_angle, reach), at + along(angle + ray_half_angle, reach),
                       key_color_prim);
     }
-    // The outline keeps the figure's light parts from melting into the light.
-    draw_sprite(hero.sprite, hero.frame, at, {.outline = 1});
+    draw_sprite(hero.sprite, hero.frame, at);
 }
 
 // Comes up from below, lingers at `anchor` at half time, and leaves upward.
@@ -60,9 +59,8 @@ void BreakDisplay::draw_word(const SpriteFont& font, Vec first_letter, Wave wave
     for (int index = 0; index < std::ssize(word); ++index) {
         const Vec offset{wave.spacing * index,
                          wave.height * sin_deg(chainhigh_text_yoff_circ + wave.phase_step * index)};
-        draw_text(
-            font, word.substr(index, 1), first_letter + offset,
-            {.color = chainhigh_text_color, .halign = HAlign::center, .valign = VAlign::middle, .outlined = true});
+        draw_text(font, word.substr(index, 1), first_letter + offset,
+                  {.color = chainhigh_text_color, .halign = HAlign::center, .valign = VAlign::middle});
     }
 }
 

@@ -26,8 +26,9 @@ void game_hud_mgr::draw() {
     draw_boss_bar(power_gauge.wave_frame());
     power_gauge.draw();
     chain_gauge.follow();
-    drain_chain_gauge();
+    mirror_power_gauge();
     chain_gauge.draw();
+    drain_chain_gauge();
     draw_hearts();
     draw_damage_numbers();
     chain_counter.draw();

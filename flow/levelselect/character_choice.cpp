@@ -2,6 +2,7 @@
 
 #include "art/flow/panels.h"
 #include "audio/sounds.h"
+#include "core/boss_data.h"
 #include "core/camera.h"
 #include "core/character_data.h"
 #include "core/clock.h"
@@ -33,9 +34,8 @@ constexpr Vec title_offset{0, -52};
 constexpr Vec name_offset{0, -30};
 constexpr Vec burst_offset{0, -6};
 
-// The last level is always fought with the first character.
 bool choice_is_fixed() {
-    return progress.level_id == level_count;
+    return boss_data[progress.level_id].fixed_character;
 }
 
 void draw_panel(Vec centre, bool lit) {

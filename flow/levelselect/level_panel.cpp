@@ -149,7 +149,7 @@ void LevelPanel::draw() {
     const int level = progress.level_id;
     const bool unlocked = level_is_open(level);
     draw_result_frame(corner, level);
-    draw_name_plate(corner, unlocked ? boss_data[level].name : "???", unlocked);
+    draw_name_plate(corner + name_plate_offset, unlocked ? boss_data[level].name : "???", unlocked);
     if (unlocked) {
         draw_records(corner);
     } else {

@@ -2,7 +2,6 @@
 #include "core/fonts.h"
 #include "core/input_flags.h"
 #include "core/palette_list.h"
-#include "core/platform.h"
 #include "core/rooms.h"
 #include "engine/draw.h"
 #include "flow/menu/credits.h"
@@ -15,7 +14,6 @@ constexpr double scroll_speed = 3;
 constexpr double height_left_in_view = 150;
 constexpr double title_rise = 20;
 constexpr double mask_height = 16;
-constexpr double touch_buttons_height = 32;
 
 double credit_yoffset_max() {
     const auto lines = std::ranges::count(credit_text, '\n') + 1;
@@ -36,6 +34,5 @@ void CreditPage::draw(Vec anchor) const {
     draw_page_title("credit title", top - Vec{0, title_rise});
     draw_text(fo_velvetdrop_small, credit_text, top, {.color = key_color_dark, .halign = HAlign::center});
     draw_rectangle({0, 0}, {level_width, mask_height}, key_color_base);
-    const double lower_mask_height = platform.show_virtual_button ? touch_buttons_height : mask_height;
-    draw_rectangle({0, level_height - lower_mask_height}, {level_width, level_height}, key_color_base);
+    draw_rectangle({0, level_height - mask_height}, {level_width, level_height}, key_color_base);
 }

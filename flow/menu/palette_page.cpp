@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "art/flow/panels.h"
 #include "audio/sounds.h"
 #include "core/character_data.h"
@@ -28,15 +30,17 @@ double toward_zero(double value, double step) {
 
 }  // namespace
 
-void PalettePage::open() {
+void PalettePage::list_palettes() {
     palette_items_id.clear();
-    cursor = 0;
-    glide = {};
     for (int id = 0; id < palette_count; ++id) {
-        if (id != 0 && !progress.palette_progress[id]) continue;
-        if (id == settings.palette_pos) cursor = std::ssize(palette_items_id);
-        palette_items_id.push_back(id);
+        if (id == 0 || progress.palette_progress[id]) palette_items_id.push_back(id);
     }
+}
+
+void PalettePage::open() {
+    const auto listed = std::ranges::find(palette_items_id, settings.palette_pos);
+    cursor = listed == palette_items_id.end() ? 0 : static_cast<int>(listed - palette_items_id.begin());
+    glide = {};
 }
 
 int PalettePage::palette_at(int rows_from_cursor) const {

@@ -54,6 +54,7 @@ void show_achievements() {
 void game_pause_mgr::create() {
     obj_fade = spawn<hud_pixel_fade>({}, layer::pause - 10);
     obj_fade->state = pixel_fade_shown;
+    palette_page.list_palettes();
 }
 
 void game_pause_mgr::step() {

@@ -29,7 +29,10 @@ struct LanguagePage {
 // A carousel that applies each palette as the cursor reaches it.
 class PalettePage {
 public:
-    // Lists the palettes that are unlocked by now.
+    // Lists the palettes that are unlocked by now. The menu does so once, when it is made, so palettes that a fight's
+    // results unlock join the list in the next room, after their pop-up.
+    void list_palettes();
+    // Puts the cursor on the palette in use.
     void open();
     PausePage step();
     void draw(Vec anchor);

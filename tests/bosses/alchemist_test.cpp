@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int level = 17;
-
 o_projectile& next_bomb(Battle& game, FriendlyType type) {
     game.survive_until([] { return first<o_alchemist_projectile4>() != nullptr; });
     o_projectile& bomb = *first<o_alchemist_projectile4>();
@@ -20,7 +18,7 @@ o_projectile& next_bomb(Battle& game, FriendlyType type) {
 
 TEST(DrBoom, ABombOnTheFloorHurtsOrHealsAPlayerNearby) {
     for (auto [type, health] : {std::pair{friendly_type_hostile, 1}, {friendly_type_friend, 4}}) {
-        Battle game(level);
+        Battle game(kind<o_alchemist>);
         const Ref<o_projectile> bomb = next_bomb(game, type);
         ASSERT_TRUE(game.survive_until([&] { return !bomb || bomb->y > 150; }) && bomb);
         player().x = bomb->x + (bomb->x < 72 ? 26 : -26);
@@ -35,7 +33,7 @@ TEST(DrBoom, ABombOnTheFloorHurtsOrHealsAPlayerNearby) {
 }
 
 TEST(DrBoom, EachReturnedBombDealsAThousandAndTheFifthEarnsTheAchievement) {
-    Battle game(level, chara_alex, {.os = os_kind_windows});
+    Battle game(kind<o_alchemist>, chara_alex, {.os = os_kind_windows});
     game.boss().destroy_all_shield();
     battle.break_enabled = false;
 
@@ -59,7 +57,7 @@ TEST(DrBoom, EachReturnedBombDealsAThousandAndTheFifthEarnsTheAchievement) {
 }
 
 TEST(DrBoom, AFlaskLandsAsFarAsideAsItWasThrownEvenIfThatIsNothing) {
-    Battle game(level);
+    Battle game(kind<o_alchemist>);
     for (double aside : {-20, 0, 20}) {
         auto& flask = create_projectile_from_pool<Flask>({30, 64}, alchemist_pool_small_flasks);
         flask.change_x = aside;

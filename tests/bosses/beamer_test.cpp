@@ -9,15 +9,13 @@
 
 namespace {
 
-constexpr int level = 21;
-
 void melt_marshmallows(Battle& game) {
     for (o_marshmallow& marshmallow : each<o_marshmallow>()) marshmallow.hp = 0;
     ASSERT_TRUE(game.reach_state(beamer_state_break, 200));
 }
 
 TEST(Beamer, EachWaveIsLargerAndWeakerAndEachMarshmallowCostsTwo) {
-    Battle game(level);
+    Battle game(kind<o_beamer>);
     int size = 0;
     for (const double hp : {10, 5, 2, 1, 1}) {
         ASSERT_TRUE(game.reach_state(beamer_state_signal));
@@ -31,7 +29,7 @@ TEST(Beamer, EachWaveIsLargerAndWeakerAndEachMarshmallowCostsTwo) {
 }
 
 TEST(Beamer, TheLaserWaitsOutAPauseAndStopsWithTheLastMarshmallow) {
-    Battle game(level);
+    Battle game(kind<o_beamer>);
     ASSERT_TRUE(game.reach_state(beamer_state_laser));
     game.survive(10);
     const auto& laser = *first<o_beamer_damagearea1>();

@@ -38,7 +38,7 @@ TEST(AnubisWaves, GrowToSixRowsWhoseLanesRunToTheEndAndWhoseUnitsNeverMixTheirBl
 
 // He lowers no waves of his own here, so that the field holds only what a test releases.
 struct Anubis : testing::Test {
-    Battle game{25, chara_alex, {.os = os_kind_windows}};
+    Battle game{kind<o_blockman>, chara_alex, {.os = os_kind_windows}};
     o_blockman& anubis = game.boss<o_blockman>();
 
     void SetUp() override {

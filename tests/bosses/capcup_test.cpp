@@ -7,7 +7,7 @@
 namespace {
 
 TEST(Capcup, BothRowsOfAPairHaveTheirOneFriendInTheSameColumn) {
-    Battle game(2);
+    Battle game(kind<o_capcup>);
     ASSERT_TRUE(game.reach_state(capcup_state_rain));
     for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
     game.survive_until([] { return enemy_bullets().size() >= 12; });

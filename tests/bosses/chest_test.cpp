@@ -9,8 +9,6 @@
 
 namespace {
 
-constexpr int level = 18;
-
 o_chest_summoned1& find_chest(bool gem_box) {
     for (o_chest_summoned1& chest : each<o_chest_summoned1>()) {
         if (chest.gem_box == gem_box) return chest;
@@ -27,7 +25,7 @@ void shoot_chest(Battle& game, bool gem_box) {
 
 TEST(Chest, TheAchievementIsForAWinWithoutAnEmptyChest) {
     for (const bool flawless : {true, false}) {
-        Battle game(level, chara_alex, {.os = os_kind_windows});
+        Battle game(kind<o_chest>, chara_alex, {.os = os_kind_windows});
         if (!flawless) shoot_chest(game, false);
         for (int round = 0; round < 5; ++round) shoot_chest(game, true);
 
@@ -38,7 +36,7 @@ TEST(Chest, TheAchievementIsForAWinWithoutAnEmptyChest) {
 }
 
 TEST(Chest, OnlyTheFirstChestOfAGameCounts) {
-    Battle game(level);
+    Battle game(kind<o_chest>);
     ASSERT_TRUE(game.reach_state(chest_boss_state_pick));
     o_chest_summoned1& empty = find_chest(false);
     game.strike(find_chest(true), 1);
@@ -51,7 +49,7 @@ TEST(Chest, OnlyTheFirstChestOfAGameCounts) {
 }
 
 TEST(Chest, SwapsSlideAndEndOnThePlacesEvenAtALowFrameRate) {
-    Battle game(level, chara_alex, {.frame_length = 1.0 / 15});
+    Battle game(kind<o_chest>, chara_alex, {.frame_length = 1.0 / 15});
     shoot_chest(game, false);
     battle.boss_hp = 100;
     ASSERT_TRUE(game.reach_state(chest_boss_state_shuffle));
@@ -72,7 +70,7 @@ TEST(Chest, SwapsSlideAndEndOnThePlacesEvenAtALowFrameRate) {
 
 TEST(Chest, NoShotGetsThroughTheBarrier) {
     for (int character = 0; character < 8; ++character) {
-        Battle game(level, character);
+        Battle game(kind<o_chest>, character);
         ASSERT_TRUE(game.reach_state(chest_boss_state_wait));
         for (double x = 52; x <= 65; ++x) {
             game.boss().state_count = 0;

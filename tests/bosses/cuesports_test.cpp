@@ -19,7 +19,7 @@ using KeyBall = o_cuesports_projectile2;
 class Billiards : public Battle {
 public:
     explicit Billiards(int character = chara_alex, std::uint64_t seed = 1, double fps = 60)
-        : Battle(23, character, {.os = os_kind_windows, .seed = seed}), aim(seed) {
+        : Battle(kind<o_cuesports>, character, {.os = os_kind_windows, .seed = seed}), aim(seed) {
         options.frame_length = 1 / fps;
         options.jitter = fps == 60 ? 0 : 0.2;
     }

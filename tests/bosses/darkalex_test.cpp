@@ -11,8 +11,6 @@
 
 namespace {
 
-constexpr int level = 30;
-
 o_darkalex_projectile0* his_shot() {
     return first<o_darkalex_projectile0>();
 }
@@ -27,7 +25,7 @@ bool player_can_walk(Battle& game) {
 
 TEST(SpectrumDrain, APauseNeitherKeepsControlFromThePlayerNorGivesItBackEarly) {
     for (const int paused_in : {darkalex_state_drain, darkalex_state_ready}) {
-        Battle game(level);
+        Battle game(kind<o_darkalex>);
         ASSERT_TRUE(game.reach_state(paused_in));
         game.press(Key::escape);
         game.run(200);
@@ -46,7 +44,7 @@ TEST(SpectrumDrain, APauseNeitherKeepsControlFromThePlayerNorGivesItBackEarly) {
 
 // The parameter: whether his pool is dry, so that his shots are made after the player's and come later in a frame.
 struct SpectrumDuel : testing::TestWithParam<bool> {
-    Battle game{level, chara_alex, {.os = os_kind_android}};
+    Battle game{kind<o_darkalex>, chara_alex, {.os = os_kind_android}};
 
     void SetUp() override {
         ASSERT_TRUE(game.reach_state(darkalex_state_chase));
@@ -121,7 +119,7 @@ TEST_P(SpectrumDuel, AShotThatHeFiredBeforeAContinueIsOlderThanThoseAfterIt) {
 INSTANTIATE_TEST_SUITE_P(EitherOrder, SpectrumDuel, testing::Bool());
 
 TEST(SpectrumSensor, AShotComingNearDrawsHisFireFromAnywhere) {
-    Battle game(level);
+    Battle game(kind<o_darkalex>);
     ASSERT_TRUE(game.reach_state(darkalex_state_chase));
     player().x = game.boss().x + 16;
     EXPECT_FALSE(game.survive_until(his_shot, 200)) << "he stands, but is too far off to fire";

@@ -9,7 +9,7 @@
 namespace {
 
 struct Spinel : testing::Test {
-    Battle game{3};
+    Battle game{kind<o_devil>};
     o_devil& devil = game.boss<o_devil>();
 
     void SetUp() override {

@@ -11,10 +11,8 @@
 
 namespace {
 
-constexpr int level = 28;
-
 TEST(Ditto, EachPassShowsEveryMoveOnce) {
-    Battle game(level);
+    Battle game(kind<o_ditto>);
     for (int pass = 0; pass < 2; ++pass) {
         std::set<int> moves;
         for (std::size_t i = 0; i < ditto_moves.size(); ++i) {
@@ -27,7 +25,7 @@ TEST(Ditto, EachPassShowsEveryMoveOnce) {
 }
 
 TEST(Ditto, CannotBeStruckWhileUnseen) {
-    Battle game(level);
+    Battle game(kind<o_ditto>);
     game.reach_state(boss_state_chooser);
     game.boss().state = ditto_state_spy_wait;
     ASSERT_TRUE(game.reach_state(ditto_state_spy_sight));
@@ -41,7 +39,7 @@ TEST(Ditto, CannotBeStruckWhileUnseen) {
 }
 
 TEST(Ditto, HisMarshmallowsClustersCarryRealRiders) {
-    Battle game(level);
+    Battle game(kind<o_ditto>);
     ASSERT_TRUE(game.survive_until([] { return first<o_projectile_cluster>() != nullptr; }, 30'000));
     const o_projectile_cluster& carrier = *first<o_projectile_cluster>();
     game.survive(1);
@@ -54,7 +52,7 @@ TEST(Ditto, HisMarshmallowsClustersCarryRealRiders) {
 }
 
 TEST(Ditto, AReturnedServeCostsHimATenth) {
-    Battle game(level);
+    Battle game(kind<o_ditto>);
     game.reach_state(boss_state_chooser);
     game.boss().state = ditto_state_serve_wait;
     ASSERT_TRUE(game.survive_until([] { return first<TennisBall>() != nullptr; }));

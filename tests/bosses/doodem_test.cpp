@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int level = 15;
-
 void strike_cleanly(Battle& game, const Instance& target, double damage) {
     clear_enemy_bullets();
     game.strike(target, damage);
@@ -16,7 +14,7 @@ void strike_cleanly(Battle& game, const Instance& target, double damage) {
 }
 
 TEST(TomAndTem, ATwinWhoTakesHisShareIsKnockedOutAndTheOtherFightsOn) {
-    Battle game(level);
+    Battle game(kind<o_doodem>);
     ASSERT_TRUE(game.reach_state(doodem_state_gathering));
     strike_cleanly(game, *first<o_doo>(), 349);
     EXPECT_EQ(count_of<Twin>(), 2);
@@ -37,7 +35,7 @@ TEST(TomAndTem, BlowsToTheBodyDecideWhoFallsLast) {
     };
     for (const Case& expected : {Case{499, s_doodem, s_doodem}, Case{500, s_doodem_doo_alone, s_doo_knockout},
                                  Case{700, s_doodem_doo_alone, s_dem_knockout}}) {
-        Battle game(level);
+        Battle game(kind<o_doodem>);
         strike_cleanly(game, game.boss(), expected.blow);
         EXPECT_EQ(game.boss().sprite, expected.fights_on) << expected.blow;
         strike_cleanly(game, game.boss(), 1000);
@@ -47,7 +45,7 @@ TEST(TomAndTem, BlowsToTheBodyDecideWhoFallsLast) {
 
 TEST(TomAndTem, TheSlamHurtsOnlyAPlayerUnderIt) {
     for (auto [aside, lost] : {std::pair{0, 1}, {20, 1}, {40, 0}}) {
-        Battle game(level);
+        Battle game(kind<o_doodem>);
         battle.boss_hp = 500;
         ASSERT_TRUE(game.reach_state(+doodem_state_doo_alone + doodem_solo_fall));
         clear_enemy_bullets();

@@ -18,7 +18,7 @@ namespace {
 
 class Meal : public Battle {
 public:
-    explicit Meal(std::uint64_t seed = 1) : Battle(22, chara_alex, {.seed = seed}) {}
+    explicit Meal(std::uint64_t seed = 1) : Battle(kind<o_fastfoods>, chara_alex, {.seed = seed}) {}
 
     // Waits until the slot's member attacks.
     Member& served(int slot) {

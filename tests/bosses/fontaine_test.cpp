@@ -8,8 +8,6 @@
 
 namespace {
 
-constexpr int level = 19;
-
 TEST(Fontaine, EveryTextCanBeWrittenAndEveryWordFitsTheField) {
     const auto check = [](std::span<const std::string_view> list, std::size_t longest) {
         for (const std::string_view text : list) {
@@ -24,7 +22,7 @@ TEST(Fontaine, EveryTextCanBeWrittenAndEveryWordFitsTheField) {
 }
 
 TEST(Fontaine, DropsTenWordsAndNoEleventh) {
-    Battle game(level);
+    Battle game(kind<o_fontaine>);
     ASSERT_TRUE(game.reach_state(fontaine_state_words));
     int words = 0;
     while (game.boss().state == fontaine_state_words) {
@@ -36,7 +34,7 @@ TEST(Fontaine, DropsTenWordsAndNoEleventh) {
 }
 
 TEST(Fontaine, OnlyAHeartOfLoveEarnsTheAchievement) {
-    Battle game(level, chara_alex, {.os = os_kind_windows});
+    Battle game(kind<o_fontaine>, chara_alex, {.os = os_kind_windows});
     const auto catch_heart = [&](bool love) {
         Ref<o_projectile> heart;
         for (int frame = 0; frame < 20'000 && !heart; ++frame) {

@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int level = 20;
 constexpr double out_of_the_way = 8;
 
 // The strikes fired until the boss is in `end_state`.
@@ -22,7 +21,7 @@ int count_strikes(Battle& game, int end_state) {
 }
 
 TEST(Hazel, FiresEightVolleysOfFourAndFromEightyPercentFiveDoubleOnes) {
-    Battle game(level);
+    Battle game(kind<o_hazel>);
     player().x = out_of_the_way;
     ASSERT_TRUE(game.reach_state(hazel_state_strike));
     game.settle();
@@ -34,7 +33,7 @@ TEST(Hazel, FiresEightVolleysOfFourAndFromEightyPercentFiveDoubleOnes) {
 }
 
 TEST(Hazel, StrikesAndBombsOutlastTheFloor) {
-    Battle game(level);
+    Battle game(kind<o_hazel>);
     game.boss().state = hazel_state_taunt;
     player().x = out_of_the_way;
     const Ref<o_projectile> strike = create_projectile_from_pool({100, 64}, 1);
@@ -55,7 +54,7 @@ TEST(Hazel, StrikesAndBombsOutlastTheFloor) {
 }
 
 TEST(Hazel, AStrikeThatIsAHeartCanBeCaught) {
-    Battle game(level);
+    Battle game(kind<o_hazel>);
     game.boss().state = hazel_state_taunt;
     battle.hp = 5;
     create_projectile_from_pool({player().x, 64}, 1).create_heart();
@@ -64,7 +63,7 @@ TEST(Hazel, AStrikeThatIsAHeartCanBeCaught) {
 }
 
 TEST(Hazel, AFriendlyColumnKeepsTheHeartsItsBulletsRolled) {
-    Battle game(level);
+    Battle game(kind<o_hazel>);
     for (int i = 0; i < 20; ++i) {
         o_projectile& strike = create_projectile_from_pool({100, 64}, 1);
         strike.create_heart();

@@ -9,10 +9,8 @@
 
 namespace {
 
-constexpr int level = 16;
-
 TEST(SpaceBuddies, OnlyTheLowestOfAColumnFires) {
-    Battle game(level);
+    Battle game(kind<o_invaders>);
     int seen = 0;
     for (int i = 0; i < 300; ++i) {
         game.survive(1);
@@ -25,7 +23,7 @@ TEST(SpaceBuddies, OnlyTheLowestOfAColumnFires) {
 }
 
 TEST(SpaceBuddies, TheGridStepsEvery18FramesAndSinksThreePixelsAtEachTurnUntil45Down) {
-    Battle game(level);
+    Battle game(kind<o_invaders>);
     const Ref<o_invaders_summoned0> corner = *first<o_invaders_summoned0>();  // from (16, 100), bottom left
     std::vector<double> depths{corner->y};
     double leftmost = corner->x;
@@ -56,7 +54,7 @@ TEST(SpaceBuddies, TheGridStepsEvery18FramesAndSinksThreePixelsAtEachTurnUntil45
 }
 
 TEST(SpaceBuddies, TheLastOneToFallEndsTheFightWhateverHealthIsLeft) {
-    Battle game(level);
+    Battle game(kind<o_invaders>);
     for (o_invaders_summoned0& invader : each<o_invaders_summoned0>()) invader.hp = 0;
     game.survive(1);
     EXPECT_EQ(battle.boss_hp, 1200 - 12 * 5 - 12 * 25 - 6 * 40);
@@ -64,7 +62,7 @@ TEST(SpaceBuddies, TheLastOneToFallEndsTheFightWhateverHealthIsLeft) {
 }
 
 TEST(SpaceBuddies, AHomingBulletFiredLowFliesOn) {
-    Battle game(level);
+    Battle game(kind<o_invaders>);
     auto& eye = create_projectile_from_pool<o_invaders_projectile3>({20, 150}, invaders_pool_homing);
     eye.head_along(0);
     game.survive(10);
@@ -73,7 +71,7 @@ TEST(SpaceBuddies, AHomingBulletFiredLowFliesOn) {
 
 TEST(SpaceBuddies, AUfoIsWorthMostAfterSevenShotsAndMustFallInsideTheField) {
     for (auto [falls_at, earned] : {std::pair{72, true}, {2, false}}) {
-        Battle game(level, chara_alex, {.os = os_kind_windows});
+        Battle game(kind<o_invaders>, chara_alex, {.os = os_kind_windows});
         for (int shot = 0; shot < 7; ++shot) {
             game.fire().destroy();
             game.survive(2);
@@ -111,7 +109,7 @@ void shoot_the_lowest(Battle& game) {
 TEST(SpaceBuddies, HoweverLongThePlayerWaitsEveryoneOfThemCanBeShotDown) {
     for (int character = 0; character < character_count; ++character) {
         SCOPED_TRACE(testing::Message() << "character " << character);
-        Battle game(level, character);
+        Battle game(kind<o_invaders>, character);
         game.survive(6 * 3600);
         // With the boss's health held, only the last of them can end it.
         for (int frame = 0; frame < 12000 && first<o_invaders_summoned0>(); ++frame) {

@@ -7,7 +7,7 @@
 namespace {
 
 struct PastryPigeon : testing::Test {
-    Battle game{4};
+    Battle game{kind<o_kevin>};
     o_kevin& pigeon = game.boss<o_kevin>();
 
     void SetUp() override {

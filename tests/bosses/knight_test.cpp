@@ -8,7 +8,7 @@
 namespace {
 
 struct SirFroggo : testing::Test {
-    Battle game{6};
+    Battle game{kind<o_knight>};
     o_knight& knight = game.boss<o_knight>();
 
     void SetUp() override {
@@ -63,7 +63,7 @@ TEST_F(SirFroggo, NoShieldsGrowOnceHeIsBeaten) {
 }
 
 TEST(SirFroggoAndTheKing, HeDoesNotWaitForAPlayerWithoutPower) {
-    Battle game(6, chara_king);
+    Battle game(kind<o_knight>, chara_king);
     EXPECT_TRUE(game.reach_state(boss_state_chooser, 300));
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "app/boss_registry.h"
 #include "combat/boss.h"
 #include "core/battle_state.h"
 #include "flow/tutorial.h"
@@ -10,50 +11,6 @@
 namespace {
 
 constexpr int minute = 3600;
-
-struct Level {
-    int number = 0;
-    std::set<int> states;  // of its boss, between the intro and the defeat; the boss's header names them
-};
-
-void PrintTo(const Level& level, std::ostream* out) {
-    *out << "Level" << level.number;
-}
-
-const std::vector<Level> levels{
-    {1, {10, 20, 25, 30, 40, 42, 43, 50}},
-    {2, {2, 10, 20, 21, 30, 31, 32}},
-    {3, {10, 11, 12, 28, 29, 30, 40, 41, 50, 60}},
-    {4, {10, 30, 40, 50}},
-    {5, {4, 5, 6, 7, 10, 20, 21, 25, 27, 30, 31, 32, 33, 40}},
-    {6, {8, 9, 10, 11, 20, 30, 31, 40, 50, 51}},
-    {7, {10, 20, 21, 30}},
-    {8, {8, 9, 10, 11, 14, 15, 16}},
-    {9, {2, 10, 20, 30, 40, 50, 51}},
-    {10, {10, 20, 21, 30, 45, 50, 51, 55, 60, 80}},
-    {11, {9, 10, 20, 30, 31, 40, 50, 60, 70, 71}},
-    {12, {10, 20, 30, 35, 39, 40, 50, 60, 70}},
-    {13, {2, 10, 20, 30, 31, 32, 40}},
-    {14, {10, 11, 12, 13}},
-    {15, {9, 10, 11, 12, 13, 20, 30, 60, 61, 62, 63, 64, 65, 66, 67, 70, 71, 72, 73, 74, 75, 76, 77}},
-    {16, {10}},
-    {17, {10, 20, 30, 40}},
-    {18, {10, 20, 21, 22, 23, 30, 31, 32, 33, 40, 50, 51}},
-    {19, {10, 20, 30, 40, 49, 50}},
-    {20, {10, 20, 21, 30, 40, 49, 50, 60, 61, 70}},
-    {21, {10, 19, 20, 21, 30, 31}},
-    {22, {8, 9, 10, 11, 20, 21, 22}},
-    {23, {10, 20}},
-    {24, {9, 10, 11, 12, 30, 40, 50, 60, 70}},
-    {25, {10, 20}},
-    {26, {10, 20, 30, 40, 50, 51, 71, 72}},
-    {27, {10, 30, 49, 50, 51, 54, 55, 56, 59, 60, 61, 69, 70}},
-    {28,
-     {10, 19, 20, 30, 31, 32, 33, 40, 41, 50, 51, 52, 60, 61, 70, 71, 72, 80, 81, 90, 91, 92, 93, 94, 95, 96, 97, 98}},
-    {29, {10, 11, 20, 21, 22, 23, 24, 25, 30, 31, 32, 33, 34, 35, 40, 41,
-          42, 43, 44, 45, 50, 51, 52, 53, 54, 55, 60, 61, 62, 63, 64, 65}},
-    {30, {8, 9, 10, 20}},
-};
 
 // A level with a pilot at the keys, whose health is topped up.
 struct Fight {
@@ -75,9 +32,10 @@ void hold_boss_health(double fraction) {
     battle.boss_hp = fraction * battle.boss_hp_max;
 }
 
-class EveryLevel : public testing::TestWithParam<Level> {
+class EveryLevel : public testing::TestWithParam<int> {
 protected:
-    const int level = GetParam().number;
+    const int level = GetParam();
+    const BossEntry& entry = boss_registry[level];
 };
 
 TEST_P(EveryLevel, TheBotWinsWithinFiveMinutes) {
@@ -86,8 +44,15 @@ TEST_P(EveryLevel, TheBotWinsWithinFiveMinutes) {
     EXPECT_LE(fight.play.report.fight_seconds, 300);
 }
 
-TEST_P(EveryLevel, EveryStateIsReached) {
-    std::set<int> missing = GetParam().states;
+// Every state that the registry lists for the boss, and none that it leaves out.
+TEST_P(EveryLevel, ReachesEveryListedStateAndNoOther) {
+    std::set<int> missing(entry.fight_states.begin(), entry.fight_states.end());
+    std::set<int> unlisted;
+    const auto note = [&](int state) {
+        missing.erase(state);
+        const bool standard = state == boss_state_hidden || state == boss_state_intro || state == boss_state_defeated;
+        if (!standard && !entry.fight_states.contains(state)) unlisted.insert(state);
+    };
     // An idle player sees only one of the shogun's five stances through, so he can take many seeds.
     for (std::uint64_t seed = 1; seed <= 80 && !missing.empty(); ++seed) {
         // Some states follow only a good hit, and others only a long time without one.
@@ -96,12 +61,13 @@ TEST_P(EveryLevel, EveryStateIsReached) {
         for (const double health : {1.0, 0.65, 0.45, 0.15}) {
             fight.play.after_frame = [&] {
                 hold_boss_health(health);
-                missing.erase(battle.boss_obj->state);
+                note(battle.boss_obj->state);
             };
             if (!missing.empty()) fight.run(minute);
         }
     }
     EXPECT_EQ(missing, std::set<int>{});
+    EXPECT_EQ(unlisted, std::set<int>{});
 }
 
 TEST_P(EveryLevel, APlayerWhoDoesNotDodgeGetsHurt) {
@@ -131,7 +97,8 @@ TEST_P(EveryLevel, ALongFightLeaksNoBullets) {
     EXPECT_LE(bullets.living, pooled + 2 * most_in_play);
 }
 
-INSTANTIATE_TEST_SUITE_P(Bosses, EveryLevel, testing::ValuesIn(levels));
+INSTANTIATE_TEST_SUITE_P(Bosses, EveryLevel, testing::Range(1, level_count + 1),
+                         [](const testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
 
 TEST(Playthrough, TheSeedAloneDecidesTheHash) {
     const auto hash_of = [](std::uint64_t seed) {

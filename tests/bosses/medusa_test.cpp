@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr int level = 27;
-
 int running_beams() {
     int count = 0;
     for (const Beam& beam : each<Beam>()) count += beam.active;
@@ -22,7 +20,7 @@ void break_a_final_statue(Battle& game) {
 }
 
 TEST(Medusa, MiddlePhaseAlternatesAndTakesItsStatueAwayForFree) {
-    Battle game(level);
+    Battle game(kind<o_medusa>);
     battle.boss_hp = 560;
     ASSERT_TRUE(game.reach_state(medusa_state_statue_beams));
     game.survive(2);
@@ -41,7 +39,7 @@ TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwenty) {
     const struct { double before_second, after_second; } cases[]{{72, 20}, {30, 20}, {10, 0}};
 
     for (const auto& [before_second, after_second] : cases) {
-        Battle game(level);
+        Battle game(kind<o_medusa>);
         battle.boss_hp = 160;
         ASSERT_TRUE(game.reach_state(medusa_state_final));
         game.survive(400);

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr int level = 14;
-
 TEST(MrBalloon, BombsComeWithEveryThirdFlightUntilHalfHealthAndThenWithAll) {
     for (auto [health, expected] : {std::pair{2125, "wwwwww"}, {1625, "bwwbww"}, {1250, "bbbbbb"}}) {
-        Battle game(level);
+        Battle game(kind<o_mrballoon>);
         battle.boss_hp = health;
         std::string flights;
         while (flights.size() < 6) {
@@ -25,7 +23,7 @@ TEST(MrBalloon, BombsComeWithEveryThirdFlightUntilHalfHealthAndThenWithAll) {
 
 TEST(MrBalloon, TheAchievementIsLostByABombThatFallsOut) {
     for (bool shot_down : {true, false}) {
-        Battle game(level, chara_alex, {.os = os_kind_windows});
+        Battle game(kind<o_mrballoon>, chara_alex, {.os = os_kind_windows});
         battle.boss_hp = 1000;
         ASSERT_TRUE(game.survive_until([] { return first<o_mrballoon_projectile3>() != nullptr; }));
         const Ref<o_projectile> bomb = *first<o_mrballoon_projectile3>();

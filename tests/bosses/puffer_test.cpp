@@ -12,7 +12,7 @@ TEST(Puffer, PuffsUpAtSeventyPercentUnlessTheBlowIsFatal) {
     for (auto [damage, state] : {std::pair<double, int>{899, puffer_state_ring},
                                  {900, puffer_state_puffing_up},
                                  {3000, boss_state_defeated}}) {
-        Battle game(12);
+        Battle game(kind<o_puffer>);
         ASSERT_TRUE(game.reach_state(puffer_state_ring));
         game.strike(game.boss(), damage);
         game.survive(1);
@@ -21,7 +21,7 @@ TEST(Puffer, PuffsUpAtSeventyPercentUnlessTheBlowIsFatal) {
 }
 
 TEST(Puffer, AnAimingSpineFliesWhereThePlayerWasWhenItStoppedTurning) {
-    Battle game(12);
+    Battle game(kind<o_puffer>);
     o_projectile& spine = create_projectile_from_pool({20, 60}, puffer_pool_aiming);
     spine.aim(270);
     game.run(15);
@@ -36,7 +36,7 @@ TEST(Puffer, AnAimingSpineFliesWhereThePlayerWasWhenItStoppedTurning) {
 }
 
 TEST(Puffer, TheSevenSpinesOfAVolleyCrossAtOnePoint) {
-    Battle game(12);
+    Battle game(kind<o_puffer>);
     game.strike(game.boss(), 900);
     ASSERT_TRUE(game.reach_state(puffer_state_crossing));
     game.survive(1);

@@ -12,7 +12,7 @@ constexpr double weapon_worth = 4500;
 constexpr double break_cost = 2500;
 
 struct Shogun : testing::Test {
-    Battle game{29};
+    Battle game{kind<o_shogun>};
     o_shogun& shogun = game.boss<o_shogun>();
 
     void SetUp() override { await_stance(); }

@@ -14,7 +14,7 @@ int next_attack(Battle& game) {
 }
 
 TEST(SlimeGuard, ItFiresWhatEachLessonNeedsAndThenOpensWithFansAndPictures) {
-    Battle game(1);
+    Battle game(kind<o_slimeguard_first>);
     hud_tutorial& panel = *first<hud_tutorial>();
     game.survive(600);
     EXPECT_EQ(panel.state, tutorial_step_move);
@@ -40,7 +40,7 @@ TEST(SlimeGuard, ItFiresWhatEachLessonNeedsAndThenOpensWithFansAndPictures) {
 }
 
 TEST(SlimeGuard, ItDropsGemsOnlyWhileThePlayerCannotAffordAShot) {
-    Battle game(1);
+    Battle game(kind<o_slimeguard_first>);
     const auto gems_dropped = [] { return count_of<o_drop>() > 0; };
     EXPECT_FALSE(game.survive_until(gems_dropped, 600));
 
@@ -51,13 +51,13 @@ TEST(SlimeGuard, ItDropsGemsOnlyWhileThePlayerCannotAffordAShot) {
 }
 
 TEST(SlimeGuard, TheDebugSwitchSkipsTheLessons) {
-    Battle game(1, chara_alex, {.debug = {.debug_skip_tutorial = true}});
+    Battle game(kind<o_slimeguard_first>, chara_alex, {.debug = {.debug_skip_tutorial = true}});
     ASSERT_TRUE(game.reach_state(slimeguard_state_fans));
     EXPECT_EQ(first<hud_tutorial>()->state, tutorial_step_skipped);
 }
 
 TEST(SlimeGuard, ThePlainGuardMakesTwoOtherAttacksBeforeEachWall) {
-    Battle game(0);
+    Battle game(kind<o_slimeguard>);
     EXPECT_EQ(battle.boss_hp_max, 2000);
 
     int walls = 0;

@@ -8,7 +8,7 @@
 namespace {
 
 struct SpectralSpy : testing::Test {
-    Battle game{5};
+    Battle game{kind<o_spectralspy>};
     o_spectralspy& spy = game.boss<o_spectralspy>();
 
     // How far, along either axis, his next teleport takes him.

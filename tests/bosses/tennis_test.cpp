@@ -14,7 +14,7 @@ namespace {
 class Match : public Battle {
 public:
     explicit Match(int character = chara_alex, std::uint64_t seed = 1)
-        : Battle(8, character, {.os = os_kind_windows, .seed = seed}) {}
+        : Battle(kind<o_tennis>, character, {.os = os_kind_windows, .seed = seed}) {}
 
     o_tennis& avocado() { return boss<o_tennis>(); }
     bool earned_rally() { return stand_ins().steam.has_achievement("ACV_RALLY"); }

@@ -12,7 +12,7 @@
 namespace {
 
 struct AstroCat : testing::Test {
-    Battle game{26};
+    Battle game{kind<o_ufocat>};
     o_ufocat& cat = game.boss<o_ufocat>();
 };
 
@@ -86,8 +86,8 @@ TEST_F(AstroCat, TheBotsForesightOfTheRingsHoldsForTheDensestSet) {
 }
 
 TEST(AstroCatIntro, AHitInTheIntroDropsElevenShieldsAndSkipsNoPhase) {
-    Battle game(26);
-    game.enter_battle(26);  // afresh: the cut-in outlasts the intro
+    Battle game(kind<o_ufocat>);
+    game.enter_battle(level_of(kind<o_ufocat>));  // afresh: the cut-in outlasts the intro
     o_boss_parent& cat = game.boss();
     ASSERT_TRUE(game.reach_state(boss_state_intro));
     game.survive(1);

@@ -9,7 +9,7 @@
 namespace {
 
 TEST(Rainbrella, EachRowLeavesALaneThatIsOpenOrFriendlyAndMovesASlotAtMost) {
-    Battle game(7);
+    Battle game(kind<o_umbrella>);
     ASSERT_TRUE(game.reach_state(umbrella_state_rows));
 
     std::set<bool> lanes_filled;
@@ -32,7 +32,7 @@ TEST(Rainbrella, EachRowLeavesALaneThatIsOpenOrFriendlyAndMovesASlotAtMost) {
 }
 
 TEST(Rainbrella, AFriendlyBigDropBurstsIntoThreeFriendsThatRiseAndSpread) {
-    Battle game(7);
+    Battle game(kind<o_umbrella>);
     ASSERT_TRUE(game.reach_state(umbrella_state_big_drops));
     clear_enemy_bullets();
     game.survive_until([] { return !enemy_bullets().empty(); });
@@ -52,7 +52,7 @@ TEST(Rainbrella, AFriendlyBigDropBurstsIntoThreeFriendsThatRiseAndSpread) {
 
 TEST(Rainbrella, TheAchievementNeedsEveryCloudStanding) {
     for (auto [blow, earned] : {std::pair{9, true}, {10, false}}) {
-        Battle game(7, chara_alex, {.os = os_kind_windows});
+        Battle game(kind<o_umbrella>, chara_alex, {.os = os_kind_windows});
         auto& umbrella = game.boss();
         ASSERT_TRUE(game.survive_until([&] { return umbrella.shield_num == 4; }));
         game.survive(1);

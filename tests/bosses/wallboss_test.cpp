@@ -8,7 +8,7 @@
 namespace {
 
 TEST(Wallboss, SinksInStepsThenCrushesThePlayerUntilBeaten) {
-    Battle game(24);
+    Battle game(kind<o_wallboss>);
     std::vector<double> stops{55, 63};
     for (double y = 71; y <= 161; y += 5) stops.push_back(y);
     stops.push_back(161);
@@ -45,7 +45,7 @@ TEST(Wallboss, FirstVolleysChangeOnlyBelowTheTurnPoint) {
          {Case{wallboss_state_fans, 10, 14}, Case{wallboss_state_rings, 30, 30}, Case{wallboss_state_sway, 10, 6},
           Case{wallboss_state_spin, 12, 16}, Case{wallboss_state_rain, 7, 12}}) {
         for (const double health : {2400, 2399}) {
-            Battle game(24);
+            Battle game(kind<o_wallboss>);
             battle.boss_hp = health;
             ASSERT_TRUE(game.reach_state(pattern.state));
             clear_enemy_bullets();

@@ -7,11 +7,9 @@
 
 namespace {
 
-constexpr int level = 13;
-
 TEST(Volta, ShotsPassThroughTheCurrentOnlyWhileItIsUnseen) {
     for (bool live : {true, false}) {
-        Battle game(level);
+        Battle game(kind<o_wattson>);
         auto& volta = game.boss<o_wattson>();
         ASSERT_TRUE(game.reach_state(wattson_state_current));
         game.survive(live ? 25 : 60);
@@ -27,7 +25,7 @@ TEST(Volta, ShotsPassThroughTheCurrentOnlyWhileItIsUnseen) {
 }
 
 TEST(Volta, SparksLeftUnseenByTheAttackGoBackToTheirPool) {
-    Battle game(level);
+    Battle game(kind<o_wattson>);
     ASSERT_TRUE(game.reach_state(wattson_state_current));
     game.survive(60);
     game.boss().state = wattson_state_streams;
@@ -37,7 +35,7 @@ TEST(Volta, SparksLeftUnseenByTheAttackGoBackToTheirPool) {
 }
 
 TEST(Volta, ABoltHangsDownToThePlayerAndThenFallsAsOne) {
-    Battle game(level);
+    Battle game(kind<o_wattson>);
     player().x = 8;
     ASSERT_TRUE(game.reach_state(wattson_state_thunder_hold));
     std::vector<Ref<o_projectile>> bolt;

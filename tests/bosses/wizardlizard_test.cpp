@@ -19,7 +19,7 @@ protected:
     }
     bool earned() { return game.stand_ins().steam.has_achievement("ACV_WIZARDLIZARD"); }
 
-    Battle game{10, chara_alex, {.os = os_kind_windows}};
+    Battle game{kind<o_wizardlizard>, chara_alex, {.os = os_kind_windows}};
     Ref<o_wizardlizard_projectile5> spell;
 };
 
@@ -50,7 +50,7 @@ TEST_F(EnlargingSpell, TouchedEnlargesThePlayerWithoutHarm) {
 TEST(Wizardlizard, FireballsSteerByTheSameShareInFramesOfAnyLength) {
     for (const int attack : {wizardlizard_state_pairs, wizardlizard_state_throw}) {
         SCOPED_TRACE(attack);
-        Battle game(10);
+        Battle game(kind<o_wizardlizard>);
         ASSERT_TRUE(game.reach_state(attack));
         for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
         ASSERT_TRUE(game.survive_until([] { return first<WizardSpell>() != nullptr; }, 30));

@@ -16,7 +16,7 @@ BouncingBullet& put_drop(Vec at, Vec velocity) {
 }
 
 TEST(Xiaolongbros, ABombLetsShotsThroughAndBurstsIntoFiveRisingFragments) {
-    Battle game(11);
+    Battle game(kind<o_xiaolongbros>);
     auto& bomb = create_projectile_from_pool({30, 90}, xiaolongbros_pool_bombs);
     bomb.friendly_type = friendly_type_hostile;
     game.strike(bomb, 1);
@@ -36,7 +36,7 @@ TEST(Xiaolongbros, ABombLetsShotsThroughAndBurstsIntoFiveRisingFragments) {
 }
 
 TEST(Xiaolongbros, DropsBounceOffWallsAndBelowTheirBorderOffEachOther) {
-    Battle game(11);
+    Battle game(kind<o_xiaolongbros>);
     const BouncingBullet& at_wall = put_drop({10, 20}, {-2, 0});
     const BouncingBullet& high = put_drop({60, 20}, {1, 0});
     put_drop({64, 20}, {-1, 0});
@@ -51,7 +51,7 @@ TEST(Xiaolongbros, DropsBounceOffWallsAndBelowTheirBorderOffEachOther) {
 }
 
 TEST(Xiaolongbros, RainFallsFasterFromFourFifthsOfTheirHealth) {
-    Battle game(11);
+    Battle game(kind<o_xiaolongbros>);
     const auto drops_in_a_second = [&](int rain) {
         EXPECT_TRUE(game.reach_state(rain));
         game.settle();

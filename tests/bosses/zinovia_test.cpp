@@ -8,7 +8,7 @@ namespace {
 
 TEST(Zinovia, OpensWithOneUnbrokenChain) {
     for (std::uint64_t seed : {1, 2, 3, 4}) {
-        Battle game(9, chara_alex, {.seed = seed});
+        Battle game(kind<o_zinovia>, chara_alex, {.seed = seed});
         ASSERT_TRUE(game.reach_state(zinovia_state_zigzag, 120));
         game.run(100);
 
@@ -24,7 +24,7 @@ TEST(Zinovia, OpensWithOneUnbrokenChain) {
 }
 
 TEST(Zinovia, SwingsSevenChainsWithHeavyEndsThatFoldBackEvenInSlowMotion) {
-    Battle game(9);
+    Battle game(kind<o_zinovia>);
     ASSERT_TRUE(game.reach_state(zinovia_state_swing));
     for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
     game_clock.time_mod = 0.1;

@@ -2,6 +2,8 @@
 
 #include "combat/damage.h"
 #include "combat/drops.h"
+#include "core/palette_list.h"
+#include "engine/draw_list.h"
 #include "tests/support/battle.h"
 
 namespace {
@@ -160,6 +162,31 @@ TEST(Break, FiftyCapturesStartItAndItDrainsAway) {
     EXPECT_TRUE(battle.in_break());
     game.run(30);
     EXPECT_FALSE(battle.in_break());
+}
+
+// The colours of the chain gauge's fill in the last frame's picture.
+std::vector<Color> chain_fill_colours() {
+    std::vector<Color> colours;
+    for (const DrawCommand& command : draw_list.commands) {
+        const auto* quad = std::get_if<QuadDraw>(&command);
+        if (quad && quad->corners[0] == Vec{16, 227} &&
+            (quad->color == key_color_prim || quad->color == key_color_dark)) {
+            colours.push_back(quad->color);
+        }
+    }
+    return colours;
+}
+
+// The gauge is drawn before it drains, so the frame in which a Break runs out still shows it as a Break.
+TEST(Break, TheGaugeIsDrawnBeforeItDrains) {
+    Sandbox game;
+    battle.chain_combo = battle.chain_high = 0.05;
+    battle.chain_combo_dec_count = 0;
+    game.run(1);
+    EXPECT_FALSE(battle.in_break());
+    EXPECT_EQ(chain_fill_colours(), std::vector{key_color_prim});
+    game.run(1);
+    EXPECT_TRUE(chain_fill_colours().empty());
 }
 
 TEST(Break, TheKingsLastsWhileHisPowerIsFull) {

@@ -4,7 +4,6 @@
 
 #include <map>
 
-#include "art/bosses/capcup.h"
 #include "combat/cluster.h"
 #include "combat/pools.h"
 #include "core/layers.h"
@@ -76,7 +75,12 @@ TEST(Patterns, RingsKeepTheirTimeAndTheirAngles) {
 }
 
 TEST(Patterns, APictureFallsBottomRowFirstFromWhereItsCycleBegan) {
-    constexpr std::array<std::string_view, 3> flag{"#..", "...", "#.#"};
+    // Drawn as a boss draws one, indented in a raw string.
+    constexpr DrawnPicture flag{R"(
+        #..
+        ...
+        #.#
+    )"};
     const PixelPattern pattern{.picture = flag, .time_int = 60, .int_1timing = 5, .spacing = 7};
 
     Sandbox game;
@@ -144,7 +148,7 @@ TEST(Pools, ANegativeSizeFillsAHundred) {
 class Rider : public o_projectile_cluster_child {
     void create() override {
         o_projectile_cluster_child::create();
-        wear(s_capcup_projectile1, s_capcup_projectile1_friend);
+        wear(sandbox_bullet, sandbox_friend);
     }
 };
 

@@ -7,7 +7,9 @@
 #include "core/layers.h"
 #include "core/music.h"
 #include "core/particle_types.h"
+#include "core/platform.h"
 #include "core/settings.h"
+#include "engine/frame_pacer.h"
 #include "tools/harness/harness.h"
 
 namespace {
@@ -48,6 +50,29 @@ TEST(Clock, AHitStopEndsOnTimeWhenItsStepRoundsToNothing) {
     int frames = 0;
     for (; clock.time_mod2 != 1 && frames < 100; ++frames) clock.advance(1.0 / 144);
     EXPECT_EQ(frames, 24);
+}
+
+// The window's steps come from the pacer, whose period is rounded to nanoseconds: an on-time frame must still be one
+// whole step, or the Break's slow motion creeps instead of nearly freezing and short hit-stops end early.
+TEST(Clock, OnTimeFramesFromThePacerAreWholeSteps) {
+    using namespace std::chrono_literals;
+    FramePacer pacer(FramePacer::Time{});
+    auto next = [&, late = 0]() mutable {
+        late = (late + 3) % 8;  // sleeps that overshoot by less than half a period are on time
+        return pacer.wake(pacer.deadline() + std::chrono::milliseconds(late));
+    };
+
+    Clock break_cut_in{.time_mod = 0.05};
+    for (int frame = 0; frame < 50; ++frame) {
+        break_cut_in.advance(next());
+        EXPECT_EQ(break_cut_in.time_delta_true, 1);
+        EXPECT_EQ(break_cut_in.time_delta, 0);
+    }
+
+    Clock level_select{.time_mod2 = 0.25, .time_mod2_count = 2};
+    int frames = 0;
+    for (; level_select.time_mod2 != 1 && frames < 100; ++frames) level_select.advance(next());
+    EXPECT_EQ(frames, 10);
 }
 
 class Frame : public testing::Test {
@@ -169,6 +194,38 @@ TEST_F(Frame, ATrackResumesAtItsLoopPointUntilItIsStopped) {
     EXPECT_FALSE(mixer().is_playing(music.bgm));
     EXPECT_TRUE(start_bgm(6));
     EXPECT_EQ(mixer().position(music.bgm), 0);
+}
+
+// The system is asked at the poll itself, so a change shows by the next poll, paused or not. A poll comes when its
+// count of 120 has run out, every 121 frames.
+TEST_F(Frame, TheNetworkIsAskedEvery120FramesAlsoWhilePaused) {
+    static int asked;
+    static bool online;
+    asked = 0;
+    host.network_status = [] {
+        ++asked;
+        return online;
+    };
+    game_clock.time_mod = 0;
+    for (const bool now : {false, true, false}) {
+        online = now;
+        game.run(121);
+        EXPECT_EQ(platform.os_online, now);
+    }
+    EXPECT_EQ(asked, 3);
+}
+
+// A silent track is started over rather than resumed, also when it has ended.
+TEST_F(Frame, AtMusicVolumeZeroAnEndedTrackStartsFromTheBeginning) {
+    settings.option_music = 0;
+    EXPECT_TRUE(start_bgm(6));
+    for (int pass = 0; pass < 2; ++pass) {
+        mixer().stop(music.bgm);
+        game.run();
+        EXPECT_TRUE(mixer().is_playing(music.bgm));
+        EXPECT_LT(mixer().position(music.bgm), 1);
+        EXPECT_EQ(music.bgm_play_count, 0);
+    }
 }
 
 }  // namespace

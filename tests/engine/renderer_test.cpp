@@ -4,6 +4,7 @@
 
 #include "art/characters.h"
 #include "core/crt_filter.h"
+#include "core/fonts.h"
 #include "core/palette_list.h"
 #include "core/platform.h"
 #include "core/settings.h"
@@ -192,6 +193,63 @@ TEST_F(Gl, ScreenTextIsAlignedAndOnlyASmoothFontBlends) {
     EXPECT_GT(lower, 0);
     EXPECT_GT(upper, lower);
     EXPECT_EQ(count_color(image, color_white), upper + lower);
+}
+
+// Runs of inked columns, each a glyph that touches no other.
+int glyphs_apart(const Image& image) {
+    int runs = 0;
+    bool inked_before = false;
+    for (int x = 0; x < image.width; ++x) {
+        const bool inked = count_pixels(image.cropped(x, 0, 1, image.height),
+                                        [](int, int, Color color) { return color == color_white; }) > 0;
+        runs += inked && !inked_before;
+        inked_before = inked;
+    }
+    return runs;
+}
+
+// Its capitals fill their whole width. Menus are measured by `text_width`, and drawn beside what it gives.
+TEST_F(Gl, ThePixelFontsCapitalsStandApartAndAreAsWideAsMeasured) {
+    const ScreenFont font = font_pixel(lang_english);
+    for (const auto& [text, glyphs] : {std::pair{"RESUME", 6}, {"EXIT GAME", 8}, {"WINDOW SHAPE", 11}}) {
+        SCOPED_TRACE(text);
+        const Image image = shoot([&] { draw_text(font, text, {0, 0}); });
+        EXPECT_EQ(glyphs_apart(image), glyphs);
+        const double width = text_width(font, text);
+        EXPECT_EQ(
+            count_color(image.cropped(static_cast<int>(width), 0, side - static_cast<int>(width), side), color_white),
+            0);
+        EXPECT_GT(count_color(image.cropped(static_cast<int>(width) - 2, 0, 2, side), color_white), 0);
+    }
+}
+
+bool inked(const Image& image, int x, int y) {
+    return x >= 0 && y >= 0 && x < image.width && y < image.height && image.at(x, y) == color_white;
+}
+
+// Kana's strokes are a dot thick in the font, and the CRT filter would blur them away; kanji have no room to spare.
+TEST_F(Gl, TheJapanesePixelFontThickensItsStrokesAndKeepsItsGaps) {
+    const ScreenFont bold = font_pixel(lang_japanese);
+    ScreenFont plain = bold;
+    plain.bold = false;
+    constexpr const char* text = "リトライ 操作";
+    const Image thin = shoot([&] { draw_text(plain, text, {0, 0}); });
+    const Image thick = shoot([&] { draw_text(bold, text, {0, 0}); });
+
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side; ++x) {
+            if (inked(thin, x, y)) {
+                EXPECT_TRUE(inked(thick, x, y));
+                continue;
+            }
+            const bool gap_across = inked(thin, x - 1, y) && inked(thin, x + 1, y);
+            const bool gap_down = inked(thin, x, y - 1) && inked(thin, x, y + 1);
+            EXPECT_FALSE((gap_across || gap_down) && inked(thick, x, y)) << "a gap closed at " << x << ", " << y;
+        }
+    }
+    const int thin_dots = count_color(thin, color_white);
+    EXPECT_GT(thin_dots, 0);
+    EXPECT_GT(count_color(thick, color_white), thin_dots * 3 / 2);
 }
 
 TEST_F(Gl, TextSurvivesTheCacheFillingUpInMidFrame) {

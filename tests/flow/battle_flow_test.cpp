@@ -1,5 +1,6 @@
 #include "audio/sounds.h"
 #include "combat/chain.h"
+#include "core/boss_data.h"
 #include "core/settings.h"
 #include "flow/hud/hud.h"
 #include "tests/flow/rounds.h"
@@ -40,7 +41,9 @@ TEST(BattleFlow, TheFightBeginsOnTimeWithAndWithoutTheCutIn) {
         EXPECT_FALSE(battle.game_start);
         game.run();
         EXPECT_TRUE(battle.game_start);
-        EXPECT_EQ(ears.times(sd_text_dong), with_cut_in ? std::string_view("Cap-Cake").size() : 0);
+        // A dong for each letter of the boss's name as it is typed; the line breaks make none.
+        const std::string_view name = boss_data[2].cutin_name.text;
+        EXPECT_EQ(ears.times(sd_text_dong), with_cut_in ? name.size() - std::ranges::count(name, '\n') : 0);
         EXPECT_EQ(ears.times(sd_text_fadeout), with_cut_in ? 1u : 0u);
     }
 }

@@ -47,8 +47,9 @@ TEST(LevelSelect, AnnouncesNewLevelsOnceAndSlidesToTheFirst) {
         MenuPlayer player({.save_dir = saves.path()});
         record_clears(1, 1);
         player.visit_level_select();
-        EXPECT_EQ(popup().unlock_palette_name,
-                  (std::vector<std::string>{"cap-cake", "spinel", "pastry pigeon", "spectral spy"}));
+        std::vector<std::string> second_to_fifth;
+        for (int level = 2; level <= 5; ++level) second_to_fifth.emplace_back(boss_data[level].name);
+        EXPECT_EQ(popup().unlock_palette_name, second_to_fifth);
         for (int i = 0; i < 8; ++i) {
             player.move(1);
             player.confirm();

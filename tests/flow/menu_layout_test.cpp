@@ -119,4 +119,57 @@ TEST(MenuLayout, SpriteFontTextsHaveTheirGlyphsAndFitTheirPanels) {
     expect_fits(fo_velvetdrop_small, credit_text, level_width);
 }
 
+// The ink of each glyph that a line draws, in order: its left and right edges, and whether it is kana.
+struct Ink {
+    double left, right;
+    bool kana;
+};
+
+std::vector<Ink> glyph_inks(const SpriteFont& font, std::string_view line) {
+    draw_list.commands.clear();
+    draw_text(font, line, {});
+    std::vector<Ink> inks;
+    for (const DrawCommand& command : draw_list.commands) {
+        const auto& glyph = std::get<SpriteDraw>(command);
+        inks.push_back({glyph.x + glyph.left, glyph.x + glyph.left + glyph.picture->width, false});
+    }
+    draw_list.commands.clear();
+    for (Ink& ink : inks) {
+        std::string_view character = take_character(line);
+        while (character == " ") character = take_character(line);
+        ink.kana = character.size() == 3 && static_cast<unsigned char>(character.front()) == 0xe3;
+    }
+    return inks;
+}
+
+// Kana are drawn in strokes of one pixel, and read as one scrawl unless two columns part them.
+TEST(MenuLayout, SpriteFontGlyphsStandApart) {
+    std::vector<std::pair<const SpriteFont*, std::string>> texts;
+    for (int lang = 0; lang < language_count; ++lang) {
+        for (const char* key : {"levelunlock", "paletteunlock", "charaunlock", "newunlock", "gamecleared"}) {
+            texts.emplace_back(&fo_velvetdrop_small_color, text_game(key, lang));
+        }
+        for (const char* key : {"palette title", "option title", "credit title", "horizontal", "vertical", "square"}) {
+            texts.emplace_back(&fo_velvetdrop_small, text_pause(key, lang));
+        }
+        for (const char* key : {"gameover", "crtmodeunlocked"}) {
+            texts.emplace_back(&fo_velvetdrop_small, text_game(key, lang));
+        }
+        for (const CharacterData& character : character_data) {
+            texts.emplace_back(&fo_velvetdrop_small, text_chara(character.name_key, lang));
+        }
+    }
+    for (const auto& [font, text] : texts) {
+        std::string_view lines = text;
+        while (!lines.empty()) {
+            const std::string_view line = take_line(lines);
+            const std::vector<Ink> inks = glyph_inks(*font, line);
+            for (std::size_t i = 1; i < inks.size(); ++i) {
+                const double clear = inks[i - 1].kana && inks[i].kana ? 2 : 1;
+                EXPECT_GE(inks[i].left - inks[i - 1].right, clear) << line << ", glyph " << i;
+            }
+        }
+    }
+}
+
 }  // namespace

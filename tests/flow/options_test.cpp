@@ -11,6 +11,8 @@ Vec window() {
 
 void wear_palette(MenuPlayer& player, std::string_view name) {
     progress.palette_progress.fill(true);
+    player.enter_room(rm_title);  // whose menu lists them
+    player.wait_for_title();
     player.choose(pause_item_palette);
     player.move(static_cast<int>(find_palette(name) - palette_list.data()) - settings.palette_pos);
     player.confirm();
@@ -125,14 +127,17 @@ TEST(Options, TheEncounterItemAfterTheCrtUnlockIsSaved) {
     EXPECT_TRUE(settings.desable_encounter_screen);
 }
 
-TEST(Palettes, TheCarouselHoldsOnlyWhatIsUnlockedAndWraps) {
+// The list is made with the menu, so palettes unlocked in a room join it in the next one.
+TEST(Palettes, TheCarouselHoldsOnlyWhatWasUnlockedWhenTheRoomBeganAndWraps) {
     MenuPlayer player;
+    progress.palette_progress[3] = progress.palette_progress[40] = true;
     player.choose(pause_item_palette);
     player.move(1);
     EXPECT_EQ(settings.palette_pos, 0);
     player.confirm();
 
-    progress.palette_progress[3] = progress.palette_progress[40] = true;
+    player.visit_level_select();
+    player.start();
     player.choose(pause_item_palette);
     for (const int expected : {40, 3, 0}) {
         player.move(-1);

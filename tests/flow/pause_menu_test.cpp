@@ -2,6 +2,7 @@
 #include "core/battle_state.h"
 #include "core/music.h"
 #include "core/save.h"
+#include "engine/draw_list.h"
 #include "flow/title.h"
 #include "tests/flow/menu_player.h"
 
@@ -174,6 +175,18 @@ TEST(Credits, ScrollThreePixelsAFrameAndStopAtBothEnds) {
     EXPECT_NEAR(scroll(Key::down, 60), 180, 0.01);
     EXPECT_EQ(scroll(Key::right, 200), 69 * 9 - 150);
     EXPECT_EQ(scroll(Key::up, 200), 0);
+}
+
+// The text scrolls behind a band of 16 pixels at the bottom, on a phone too.
+TEST(Credits, TheBottomBandIsTheSameWithTouchButtons) {
+    for (const OsKind os : {os_kind_linux, os_kind_android}) {
+        const MenuPlayer player({.os = os});
+        draw_list.commands.clear();
+        CreditPage().draw({72, 75});
+        const auto& band = std::get<QuadDraw>(draw_list.commands.back());
+        EXPECT_EQ(band.corners[0], (Vec{0, 240})) << os;
+        EXPECT_EQ(band.corners[2], (Vec{145, 257})) << os;
+    }
 }
 
 TEST(HighScoreRoom, HasTheLevelSelectsMenu) {

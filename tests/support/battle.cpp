@@ -2,7 +2,7 @@
 
 #include <stdexcept>
 
-#include "art/bosses/capcup.h"
+#include "app/boss_registry.h"
 #include "combat/arena.h"
 #include "combat/character_shots.h"
 #include "combat/pools.h"
@@ -10,23 +10,42 @@
 
 namespace {
 
+constexpr int placeholder_level = 0;
+
 class PlainBullet : public o_projectile {
     void create() override {
         o_projectile::create();
-        wear(s_capcup_projectile1, s_capcup_projectile1_friend);
+        wear(sandbox_bullet, sandbox_friend);
     }
 };
+
+// As big as most bosses, and bigger than the prototype's picture.
+constexpr Mask dummy_mask{MaskShape::box, -16, -18, 16, 20};
 
 class Dummy : public o_boss_parent {
     void create() override {
         boss_init(100'000);
         create_pool(0, kind<PlainBullet>);
-        sprite = s_capcup;
+        sprite = s_boss;
+        mask = &dummy_mask;
         alpha = 1;
     }
 };
 
 }  // namespace
+
+int level_of(Kind<o_boss_parent> boss) {
+    const auto* row = std::ranges::find(boss_registry, boss, &BossEntry::boss);
+    return row == boss_registry.end() ? placeholder_level : static_cast<int>(row - boss_registry.begin());
+}
+
+Battle::Battle(Kind<o_boss_parent> fought, int character, const HarnessOptions& options)
+    : Battle(level_of(fought), character, options) {
+    if (boss_of_level(progress.level_id) == fought) return;
+    boss().destroy();
+    for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
+    fought.spawn(arena::boss_start, layer::instances);
+}
 
 Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
     enter_battle(level, character);
@@ -75,11 +94,8 @@ void clear_enemy_bullets() {
     for (o_projectile* bullet : enemy_bullets()) bullet->projectile_destroy();
 }
 
-Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(2, character, options) {
-    boss().destroy();
-    for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
-    spawn<Dummy>(arena::boss_start, layer::instances);
-}
+// Dummy is in no level, so it stands on the placeholder level, whose rules are all the ordinary ones.
+Sandbox::Sandbox(int character, const HarnessOptions& options) : Battle(kind<Dummy>, character, options) {}
 
 o_projectile& Sandbox::put_bullet(Vec at) {
     return create_projectile_from_pool_heartrate(at, 0, no_hearts);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "art/prototype.h"
 #include "combat/boss.h"
 #include "combat/player.h"
 #include "combat/shot.h"
@@ -9,10 +10,16 @@
 #include "core/progress.h"
 #include "tools/harness/harness.h"
 
+// The level whose row in the registry names the boss, or the placeholder level where none does.
+int level_of(Kind<o_boss_parent> boss);
+
 // The real game at the first frame of a level's fight.
 class Battle : public Harness {
 public:
     explicit Battle(int level, int character = chara_alex, const HarnessOptions& options = {});
+    // Against this boss: on its own level, or on the placeholder level in place of its boss where no level has it. So
+    // a boss's tests don't depend on the level it is given.
+    explicit Battle(Kind<o_boss_parent> fought, int character = chara_alex, const HarnessOptions& options = {});
 
     template <class T = o_boss_parent>
     T& boss() {
@@ -40,7 +47,11 @@ public:
 std::vector<o_projectile*> enemy_bullets();
 void clear_enemy_bullets();
 
-// A fight against a boss that only stands there, with plain bullets in pool 0.
+// The sandbox's own pictures, from the prototype boss that the game never makes.
+inline constexpr Sprite sandbox_bullet = s_shooter_bullet;
+inline constexpr Sprite sandbox_friend = s_projectile_apple;
+
+// A fight against a boss of its own that only stands there, with plain bullets in pool 0.
 class Sandbox : public Battle {
 public:
     explicit Sandbox(int character = chara_alex, const HarnessOptions& options = {});

@@ -6,6 +6,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "core/fonts.h"
 #include "core/texts.h"
 #include "texts_json.h"
 #include "tools/art/files.h"
@@ -15,34 +16,40 @@
 
 namespace {
 
-// A subset font at a size in field pixels to the em.
+// A subset font at a size in field pixels to the em, with field pixels between its characters that are not blanks.
 class Font {
 public:
-    Font(const std::string& file, float size) : bytes_(art::read_file(FONT_FOLDER "/" + file)) {
+    Font(const std::string& file, float size, double tracking = 0)
+        : bytes_(art::read_file(FONT_FOLDER "/" + file)), tracking_(tracking) {
         EXPECT_TRUE(stbtt_InitFont(&info_, reinterpret_cast<const unsigned char*>(bytes_.data()), 0)) << file;
         scale_ = stbtt_ScaleForMappingEmToPixels(&info_, size);
     }
 
     // Of the widest line. A missing glyph fails the test.
     double width_of(const std::u32string& text) const {
-        int widest = 0;
-        int line = 0;
+        double widest = 0;
+        double line = 0;
+        char32_t before = '\n';
         for (char32_t character : text) {
             if (character == '\n') {
                 line = 0;
+                before = character;
                 continue;
             }
             const int glyph = stbtt_FindGlyphIndex(&info_, static_cast<int>(character));
             EXPECT_NE(glyph, 0) << "no glyph for U+" << std::hex << static_cast<int>(character);
             int advance = 0;
             stbtt_GetGlyphHMetrics(&info_, glyph, &advance, nullptr);
-            widest = std::max(widest, line += advance);
+            if (before != '\n' && before != ' ' && character != ' ') line += tracking_;
+            before = character;
+            widest = std::max(widest, line += advance * scale_);
         }
-        return widest * scale_;
+        return widest;
     }
 
 private:
     std::string bytes_;
+    double tracking_;
     stbtt_fontinfo info_{};
     double scale_ = 0;
 };
@@ -62,12 +69,14 @@ bool is_in_sprite_font(const std::string& table, const std::string& key) {
     return table == "chara" || key.ends_with("unlock") || key == "crtmodeunlocked";
 }
 
-// Field pixels between a text's start and whatever follows it: a value, the tutorial's badge or the field's edge.
-// The last two tutorial steps are held to the width of their English lines, the longest in the game.
+// Field pixels between a text's start and whatever follows it: a value, the tutorial's picture or the field's edge.
+// Lessons without a picture begin 6 px inside the panel's dark middle, and may run to 6 px short of its other side.
 double room_for(const std::string& key) {
+    constexpr double whole_panel = 120;
     static const std::map<std::string, double> rooms{
-        {"scale:", 90}, {"fullscreen:", 84}, {"window shape:", 63}, {"show ads", 80}, {"tuto1", 58}, {"tuto2", 58},
-        {"tuto3", 90},  {"tuto4", 68},       {"tuto5", 90},         {"tuto6", 93},    {"tuto7", 97}, {"cleared", 128}};
+        {"scale:", 90},         {"fullscreen:", 84},    {"window shape:", 63},  {"show ads", 80},
+        {"tuto1", 58},          {"tuto2", 58},          {"tuto3", whole_panel}, {"tuto4", 68},
+        {"tuto5", whole_panel}, {"tuto6", whole_panel}, {"tuto7", whole_panel}, {"cleared", 128}};
     constexpr double menu_row = 88;
     return rooms.contains(key) ? rooms.at(key) : menu_row;
 }
@@ -85,7 +94,8 @@ TEST(ScreenFonts, EveryTextHasItsGlyphsAndFitsItsRoomWithAndWithoutTheCrt) {
     const auto tables = nlohmann::json::parse(texts_json);
     for (const Script& language : languages) {
         const Font screen_font(language.font, 8);
-        const Font crt_font = language.has_pixel_font ? Font("pixel.ttf", 8) : Font(language.font, 9.6f);
+        const Font crt_font = language.has_pixel_font ? Font("pixel.ttf", 8, pixel_font_tracking / pixel_font_dots)
+                                                      : Font(language.font, 9.6f);
         for (const auto& [name, table] : tables.items()) {
             for (const auto& [key, entry] : table.items()) {
                 if (is_in_sprite_font(name, key)) continue;

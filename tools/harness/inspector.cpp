@@ -4,15 +4,7 @@
 
 #include <bit>
 
-#include "bosses/chest/chest.h"
-#include "bosses/cuesports/cuesports.h"
-#include "bosses/devil/devil.h"
-#include "bosses/fastfoods/fastfoods.h"
-#include "bosses/fontaine/fontaine.h"
-#include "bosses/invaders/invaders.h"
-#include "bosses/kevin/kevin.h"
-#include "bosses/medusa/medusa.h"
-#include "bosses/slimeguard/slimeguard_first.h"
+#include "app/boss_registry.h"
 #include "combat/arena.h"
 #include "combat/boss.h"
 #include "combat/drops.h"
@@ -34,31 +26,8 @@ constexpr double longest_interlude = 20;
 constexpr double longest_boss_state = 60;
 constexpr double longest_drought = 30;
 
-// The states that only the player can end.
-struct Wait {
-    int level = 0;
-    int state = 0;
-};
-constexpr Wait boss_waits[] = {
-    {1, slimeguard_state_tutorial_wait},
-    {1, slimeguard_state_tutorial_deflect},
-    {1, slimeguard_state_tutorial_recharge},
-    {1, slimeguard_state_tutorial_chain},
-    {3, devil_state_keeper},
-    {4, kevin_state_drone},
-    {6, boss_state_intro},
-    {16, invaders_state_fight},
-    {18, chest_boss_state_pick},
-    {19, fontaine_state_last_words},
-    {22, fastfoods_state_watch},
-    {22, fastfoods_state_watch_pair},
-    {23, cuesports_state_play},
-    {27, medusa_state_final},
-};
-
 bool boss_may_wait(int state) {
-    return std::ranges::any_of(boss_waits,
-                               [&](Wait wait) { return wait.level == progress.level_id && wait.state == state; });
+    return boss_registry[progress.level_id].player_ends.contains(state);
 }
 
 bool round_may_wait(int state) {

@@ -25,6 +25,7 @@ struct Options {
     std::optional<int> palette;
     std::filesystem::path shots;
     int every = 60;
+    int linger = 0;
     bool campaign = false;
 };
 
@@ -62,6 +63,8 @@ void describe(CLI::App& line, Options& options) {
     line.add_option("--save-dir", options.game.save_dir, "Keep saves here rather than in a temporary folder");
     line.add_option("--shots", options.shots, "Render, and save pictures of the window in this folder");
     line.add_option("--every", options.every, "Frames from one picture to the next")->check(CLI::PositiveNumber);
+    line.add_option("--linger", options.linger, "Frames to go on idle after a fight, for pictures of what follows")
+        ->check(CLI::NonNegativeNumber);
     line.add_flag("--campaign", options.campaign, "Play the whole game through its menus, and check the save")
         ->excludes("--level", "--character");
     line.failure_message(CLI::FailureMessage::help);
@@ -106,15 +109,20 @@ Outcome play(const Options& options) {
 
     Playthrough run(game, options.play);
     std::optional<int> draw_calls;
-    run.after_frame = [&] {
-        if (options.shots.empty() || run.report.frames % options.every != 0) return;
-        const std::string path = options.shots / fmt::format("{:06}.png", run.report.frames);
+    const auto take_shot = [&](int frame, std::string_view prefix) {
+        if (options.shots.empty() || frame % options.every != 0) return;
+        const std::string path = options.shots / fmt::format("{}{:06}.png", prefix, frame);
         if (!game.screenshot(path)) throw std::runtime_error("cannot write " + path);
         draw_calls = std::max(draw_calls.value_or(0), dynamic_cast<GlDisplay&>(*host.display).draw_calls());
     };
+    run.after_frame = [&] { take_shot(run.report.frames, ""); };
 
     try {
         const Outcome outcome = options.campaign ? play_campaign(run) : run.fight();
+        for (int frame = 1; frame <= options.linger; ++frame) {
+            game.run();
+            take_shot(frame, "after_");
+        }
         if (!options.campaign) print_level(boss_data[options.level]);
         fmt::print("{}\n", summarise(outcome, run.report, draw_calls).dump());
         return outcome;
