@@ -216,10 +216,11 @@ double Ball::walking_step() const {
     return move_speed_walk * time_delta();
 }
 
+// It looks ahead only after its step, so a ball that walks toward a wall it lies beside leaves the table there.
 void Ball::take_walking_step() {
     facing = 0;
     sprite = traits.walking;
-    if (!cushion_at(unit_vector * walking_step())) move_by(unit_vector * walking_step());
+    move_by(unit_vector * walking_step());
 }
 
 bool Ball::walk_clear() {

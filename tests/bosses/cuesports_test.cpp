@@ -270,6 +270,21 @@ TEST(Cuesports, TwoStillBallsLyingInEachOtherStayThere) {
     EXPECT_EQ(one.position(), (Vec{26, 130}));
     EXPECT_EQ(other.position(), (Vec{30, 130}));
 }
+// A walk takes its step before it looks ahead, so a ball that walks away from another into the wall beside it leaves
+// the table there and pays, as a rolling one does.
+TEST(Cuesports, ABallWalkingIntoTheWallBesideItLeavesTheTableAndPays) {
+    Billiards game;
+    game.lay_rack(1);
+    game.run(2);
+    const Ref<Ball> near = *first<Ball>();
+    Ball& other = *first<KeyBall>();
+    near->x += 0.5 - near->bounds().left;
+    other.move_to({near->x + 4, near->y});
+    near->walkstate = walkstate_start;
+    game.run(3);
+    EXPECT_FALSE(near);
+    EXPECT_EQ(battle.boss_hp, 490);
+}
 
 TEST(Cuesports, APoleStopsOneShotAndLetsTheNextPass) {
     Billiards game;
