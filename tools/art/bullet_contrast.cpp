@@ -15,6 +15,7 @@
 #include <cmath>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <set>
 #include <sstream>
@@ -108,24 +109,56 @@ struct Pair {
     std::string friend_look;
 };
 
-// The pairs that the name says (s_x and s_x_friend) and those that a bullet's code puts on (wear(s_x, s_y)).
+std::string text_of(const std::string& file) {
+    std::ifstream in(file);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+// The pairs that the name says (s_x and s_x_friend), and those that a bullet's code makes: in each source file, every
+// look that it puts on a friend (a `_friend` sprite, or one given to make_friend) against every bullet look that it
+// names with a mask (the pieces that a bullet draws around itself hurt nobody). Code pairs looks through parameters and
+// tables that no pattern follows, and a friend is seen among all its boss's bullets, not only beside its own hostile
+// form.
 std::vector<Pair> pairs_of(const std::map<std::string, const SheetSprite*>& sprites,
                            const std::vector<std::string>& sources) {
+    constexpr std::string_view suffix = "_friend";
     std::set<std::pair<std::string, std::string>> found;
     for (const auto& [name, sprite] : sprites) {
-        constexpr std::string_view suffix = "_friend";
         if (!name.ends_with(suffix)) continue;
         const std::string hostile = name.substr(0, name.size() - suffix.size());
         if (sprites.contains(hostile)) found.insert({hostile, name});
     }
-    const std::regex wear(R"(wear\(\s*(s_\w+)\s*,\s*(s_\w+)\s*\))");
+    const std::regex sprite_name(R"(\bs_\w+)");
+    const std::regex made_friend(R"(make_friend\(\s*(s_\w+)\s*\))");
+    const std::regex worn(R"(wear\(\s*(s_\w+))");
     for (const std::string& file : sources) {
-        std::ifstream in(file);
-        std::stringstream text;
-        text << in.rdbuf();
-        const std::string code = text.str();
-        for (auto it = std::sregex_iterator(code.begin(), code.end(), wear); it != std::sregex_iterator(); ++it) {
-            if (sprites.contains((*it)[1]) && sprites.contains((*it)[2])) found.insert({(*it)[1], (*it)[2]});
+        const std::string code = text_of(file);
+        std::set<std::string> friends;
+        std::set<std::string> hostiles;
+        for (auto it = std::sregex_iterator(code.begin(), code.end(), sprite_name); it != std::sregex_iterator();
+             ++it) {
+            const std::string name = it->str();
+            if (!sprites.contains(name)) continue;
+            if (name.ends_with(suffix)) {
+                friends.insert(name);
+            } else if (name.find("_projectile") != std::string::npos && name != "s_projectile_heart" &&
+                       sprites.at(name)->mask.shape != MaskShape::none) {
+                hostiles.insert(name);
+            }
+        }
+        auto add_given = [&](const std::regex& call, std::set<std::string>& looks) {
+            for (auto it = std::sregex_iterator(code.begin(), code.end(), call); it != std::sregex_iterator(); ++it) {
+                if (sprites.contains((*it)[1])) looks.insert((*it)[1]);
+            }
+        };
+        add_given(made_friend, friends);
+        add_given(worn, hostiles);
+        for (const std::string& hostile : hostiles) {
+            for (const std::string& friend_look : friends) {
+                if (hostile != friend_look) found.insert({hostile, friend_look});
+            }
         }
     }
     std::vector<Pair> pairs;
@@ -195,11 +228,14 @@ int main(int argc, char** argv) {
         fmt::print(stderr, "no hostile sprite with a friend look among these sheets\n");
         return 2;
     }
-    std::vector<std::pair<Look, Look>> looks;
-    for (const Pair& pair : pairs) {
-        looks.emplace_back(look_of(sprites[pair.hostile]->frames.front(), Ink::dark),
-                           look_of(sprites[pair.friend_look]->frames.front(), Ink::prim));
-    }
+    auto looks_of = [&](const std::string& name, Ink ring_ink) {
+        std::vector<Look> frames;
+        for (const Picture& frame : sprites[name]->frames) frames.push_back(look_of(frame, ring_ink));
+        return frames;
+    };
+    std::vector<std::pair<std::vector<Look>, std::vector<Look>>> looks;
+    for (const Pair& pair : pairs)
+        looks.emplace_back(looks_of(pair.hostile, Ink::dark), looks_of(pair.friend_look, Ink::prim));
 
     fmt::print("{} pairs; apart means a mean dE00 of the bands >= {} and a band with |dL| >= {}\n", pairs.size(),
                min_de, min_dl);
@@ -209,14 +245,24 @@ int main(int argc, char** argv) {
     for (const Palette& palette : std::span(palette_list).subspan(1)) {
         if (!palette_names.empty() && std::ranges::count(palette_names, palette.name) == 0) continue;
         for (Vision vision : visions) {
+            // How far a row is from being close: below 1, it is.
+            auto margin = [&](const Row& row) { return std::min(row.whole.de / min_de, row.whole.dl / min_dl); };
+            auto is_close = [&](const Row& row) { return margin(row) < 1; };
             std::vector<Row> rows;
             for (std::size_t i = 0; i < pairs.size(); ++i) {
-                rows.push_back(measure(pairs[i], looks[i].first, looks[i].second, palette, vision));
+                // Frames of unequal counts are laid side by side, the shorter one repeating; a pair is its worst frame.
+                const auto& [hostile, friend_look] = looks[i];
+                std::optional<Row> worst;
+                for (std::size_t frame = 0; frame < std::max(hostile.size(), friend_look.size()); ++frame) {
+                    const Row row = measure(pairs[i], hostile[frame % hostile.size()],
+                                            friend_look[frame % friend_look.size()], palette, vision);
+                    if (!worst || margin(row) < margin(*worst)) worst = row;
+                }
+                rows.push_back(*worst);
             }
-            auto is_close = [&](const Row& row) { return row.whole.de < min_de || row.whole.dl < min_dl; };
             const auto close = std::ranges::count_if(rows, is_close);
             close_total += static_cast<int>(close);
-            std::ranges::sort(rows, {}, [](const Row& row) { return row.whole.de; });
+            std::ranges::sort(rows, {}, margin);
             auto print = [&](const Row& row, long count) {
                 fmt::print("{:<12} {:<13} {:>5} {:>5.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f}  {} / {}\n", palette.name,
                            name_of(vision), count, row.whole.de, row.whole.dl, row.pixels.de, row.rings.de,
