@@ -163,6 +163,13 @@ const std::vector<MenuScreen> screens{
          visit.wait([] { return first<hud_tutorial>()->state == tutorial_step_move; }, "the first lesson");
          first<hud_tutorial>()->state = tutorial_step_break;
      }},
+    // The widest badge, the counter, beside the longest lines that share a row with one.
+    {"tutorial-count", 40,
+     [](Visit& visit) {
+         visit.fight(1);
+         visit.wait([] { return first<hud_tutorial>()->state == tutorial_step_move; }, "the first lesson");
+         first<hud_tutorial>()->state = tutorial_step_chain;
+     }},
 };
 
 std::string language_name(int lang) {
