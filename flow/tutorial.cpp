@@ -44,7 +44,8 @@ constexpr std::array<Lesson, tutorial_step_break_damage> lessons{{
 }};
 
 constexpr Vec panel_centre{level_width / 2, level_height / 2 - 30};
-constexpr Vec badge_offset{40, 0};
+// On the bottom rim: beside the text, as wide a counter as ours would cover its longest lines.
+constexpr Vec badge_offset{40, 22};
 constexpr double picture_x = 28;
 constexpr double entry_drop = 20;
 constexpr double entry_length = 30;

@@ -62,6 +62,10 @@ TEST(Window, FullScreenSizes) {
         expect_size(screen.view_size, row.view);
         expect_size(screen.view_size * settings.screen_pixel_size, row.display);
         expect_size(screen.gui_size, row.display);
+        // A desktop's full screen is horizontal, whatever shape the window had: the legend and the curve follow it.
+        if (row.os == os_kind_linux) {
+            EXPECT_EQ(settings.screen_shape_type, screen_shape_horizontal);
+        }
 
         game.touch({30, 240});
         expect_size(window_to_room(devices.touches[0].position), {30, 240});

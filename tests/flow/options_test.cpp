@@ -72,6 +72,25 @@ TEST(Options, ValuesWrapRound) {
     EXPECT_EQ(values(option_item_window_shape, 3), "vert square horiz ");
 }
 
+// On a display tall enough for more, the scales stop at the largest that a save takes back.
+TEST(Options, TheLargestScaleOfferedSurvivesARestart) {
+    const TempFolder saves;
+    int largest = 0;
+    {
+        MenuPlayer player({.save_dir = saves.path(), .display_size = {15360, 8640}});
+        player.choose(pause_item_option);
+        for (int press = 0; press < 40 && settings.screen_pixel_size != 1; ++press) {
+            player.choose(option_item_scale);
+            largest = std::max(largest, static_cast<int>(settings.screen_pixel_size));
+        }
+        while (settings.screen_pixel_size != largest) player.choose(option_item_scale);
+        player.choose(option_item_back);
+    }
+    const MenuPlayer player({.save_dir = saves.path(), .display_size = {15360, 8640}});
+    EXPECT_EQ(settings.screen_pixel_size, largest);
+    EXPECT_EQ(largest, max_window_scale);
+}
+
 TEST(Options, FullScreenSetsTheWindowAsideAndGivesItBackEvenAfterARestart) {
     const TempFolder saves;
     {

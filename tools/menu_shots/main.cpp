@@ -87,6 +87,12 @@ public:
         wait([] { return menu().is_open(); }, "the pause menu");
     }
 
+    void lesson(int step) {
+        fight(1);
+        wait([] { return first<hud_tutorial>()->state == tutorial_step_move; }, "the first lesson");
+        first<hud_tutorial>()->state = step;
+    }
+
 private:
     Harness& game;
 };
@@ -157,12 +163,9 @@ const std::vector<MenuScreen> screens{
      }},
     {"cut-in", 45, [](Visit& visit) { visit.enter_round(2, round_state_cutin); }},
     // Not a menu, but its lines are the longest that the text queue draws.
-    {"tutorial", 40,
-     [](Visit& visit) {
-         visit.fight(1);
-         visit.wait([] { return first<hud_tutorial>()->state == tutorial_step_move; }, "the first lesson");
-         first<hud_tutorial>()->state = tutorial_step_break;
-     }},
+    {"tutorial", 40, [](Visit& visit) { visit.lesson(tutorial_step_break); }},
+    // The widest badge, the counter, beside the longest lines that share a row with one.
+    {"tutorial-count", 40, [](Visit& visit) { visit.lesson(tutorial_step_chain); }},
 };
 
 std::string language_name(int lang) {
