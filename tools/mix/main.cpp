@@ -71,8 +71,12 @@ Signal render(const Effect& effect, const Folders& folders) {
     return mixed;
 }
 
+std::vector<Signal> read_track(const std::filesystem::path& score, const Folders& folders) {
+    return synth::read_ogg(folders.data / "music" / score.filename().replace_extension(".ogg"));
+}
+
 std::vector<Signal> read_track(int track, const Folders& folders) {
-    return synth::read_ogg(folders.data / "music" / fmt::format("track_{}.ogg", track));
+    return read_track(fmt::format("track_{}.score", track), folders);
 }
 
 // The track with the effects in turn, one every second and a half, as a file to look at or listen to.
@@ -116,8 +120,9 @@ bool report_effects(const Folders& folders) {
 
 bool report_seams(const Folders& folders) {
     fmt::print(
-        "\nAt each seam, where the track goes back to its loop point: the dip in level, in dB (at most {:.0f}),\n"
-        "and what is lost of what the end leaves ringing, in dB of it (at most {:.0f}; 0 is all of it):\n\n",
+        "\nAt each seam, where the track goes back to its loop point: the dip in level, in dB, as rendered and as\n"
+        "baked (at most {:.0f}), and what is lost of what the end leaves ringing, in dB of it (at most {:.0f}; 0 is\n"
+        "all of it):\n\n",
         most_dip_db, most_cut_db);
     std::set<std::filesystem::path> sources;
     for (const auto& entry : std::filesystem::directory_iterator(folders.scores)) {
@@ -127,13 +132,18 @@ bool report_seams(const Folders& folders) {
     for (const std::filesystem::path& source : sources) {
         const synth::Score score = synth::parse_score(synth::read_lines(source));
         const double loop = score.seconds_at(score.loop_step);
-        const std::vector<Signal> played =
-            mix::play_across_seam(synth::render_track(score), loop, seconds_before_seam, seconds_after_seam);
-        const mix::Seam seam = mix::measure_seam(
-            played, synth::render_across_seam(score, seconds_before_seam, seconds_after_seam), seconds_before_seam);
-        all_seamless = all_seamless && seam.dip_db <= most_dip_db && seam.cut_db <= most_cut_db;
-        fmt::print("{:>10} at {:6.3f} s   dip {:5.1f}   lost {:6.1f}", source.stem().string(), loop, seam.dip_db,
-                   seam.cut_db);
+        const synth::AcrossSeam across = synth::render_across_seam(score, seconds_before_seam, seconds_after_seam);
+        const auto measure = [&](const std::vector<Signal>& track) {
+            return mix::measure_seam(mix::play_across_seam(track, loop, seconds_before_seam, seconds_after_seam),
+                                     across, seconds_before_seam);
+        };
+        const mix::Seam seam = measure(synth::render_track(score));
+        // The file that the game streams: what the encoding does at the seam shows in its dip. Its loss would mostly
+        // be the encoding's noise, which is louder than a faint ring-out.
+        const double file_dip_db = measure(read_track(source, folders)).dip_db;
+        all_seamless = all_seamless && std::max(seam.dip_db, file_dip_db) <= most_dip_db && seam.cut_db <= most_cut_db;
+        fmt::print("{:>10} at {:6.3f} s   dip {:5.1f}, baked {:5.1f}   lost {:6.1f}", source.stem().string(), loop,
+                   seam.dip_db, file_dip_db, seam.cut_db);
         if (loop > 0) fmt::print("   the introduction rings on at {:+.1f}", seam.intro_db);
         fmt::print("\n");
     }
