@@ -156,6 +156,23 @@ TEST(Audio, VolumeFollowsACubicCurve) {
     }
 }
 
+// The mix is measured from the files (build/fight_mix): at equal settings the game must neither lift nor lower its
+// effects against its music.
+TEST(Audio, AtEqualVolumesEffectsAndMusicKeepTheLevelsOfTheirFiles) {
+    const std::vector<float> track = read_music(title_track);
+    SndfileHandle file(fmt::format("{}/sounds/{}.ogg", DATA_FOLDER, sd_break.name));
+    std::vector<float> effect(file.frames());
+    effect.resize(file.read(effect.data(), file.frames()));
+    const double in_files = rms(effect) / rms(excerpt(track, 0.5, 1));
+    for (int volume : {5, 10}) {
+        SCOPED_TRACE(volume);
+        const auto heard_effect = record_effect(sd_break, volume);
+        const double in_mix = rms(Samples(heard_effect).first(2 * effect.size())) /
+                              rms(excerpt(record_track(title_track, volume, 0, 1.6), 0.5, 1));
+        EXPECT_NEAR(decibels(in_mix / in_files), 0, 0.1);
+    }
+}
+
 TEST(Audio, StoppedMusicFadesOutIn900Milliseconds) {
     const auto unfaded = record_track(title_track, 10, 0, 2);
     Studio studio;

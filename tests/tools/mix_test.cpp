@@ -97,6 +97,22 @@ TEST(Seam, FadesAndALostRingOutShowAsADipAndOnlyTheLossAsACut) {
     }
 }
 
+// A ring-out laid over the loop point twice makes the seam louder than the end going on.
+TEST(Seam, ARingOutLaidTwiceShowsAsASwellAndASmoothJoinAsNeither) {
+    for (const auto& [extra, least_swell_db, most_swell_db] : {std::tuple{0, -0.01, 0.01}, {1, 1.5, 10.0}}) {
+        SCOPED_TRACE(extra);
+        Join join = join_of(0, true);
+        const Signal& ring_out = join.across.ring_out[0];
+        for (Signal& channel : join.played) {
+            for (std::size_t i = 0; i < ring_out.size(); ++i) channel[sample_rate + i] += extra * ring_out[i];
+        }
+        const Seam seam = measure_seam(join.played, join.across, 1);
+        EXPECT_GE(seam.swell_db, least_swell_db);
+        EXPECT_LE(seam.swell_db, most_swell_db);
+        EXPECT_LT(seam.dip_db, 0.01);
+    }
+}
+
 // A held note and its echo ring on past the last bar line, with an introduction before the loop point or without.
 TEST(Seam, TheBakeCarriesTheRingOutOverIntoTheLoopPoint) {
     for (const char* ending : {"play a a a a", "play a\nloop 2\nplay a a a a"}) {

@@ -41,8 +41,8 @@ const std::vector<Effect> fight_effects{
 };
 
 constexpr double wanted_margin_db = 6;
-constexpr double most_dip_db = 1;
-constexpr double most_cut_db = -20;  // a ring-out carried over to within a hundredth of its energy
+constexpr double most_seam_change_db = 1;  // either way: a dip, or a swell such as a click
+constexpr double most_cut_db = -20;        // a ring-out carried over to within a hundredth of its energy
 constexpr double seconds_before_seam = 0.1;
 constexpr double seconds_after_seam = 2;
 constexpr double seconds_between_effects = 1.5;
@@ -71,8 +71,12 @@ Signal render(const Effect& effect, const Folders& folders) {
     return mixed;
 }
 
+std::vector<Signal> read_track(const std::filesystem::path& score, const Folders& folders) {
+    return synth::read_ogg(folders.data / "music" / score.filename().replace_extension(".ogg"));
+}
+
 std::vector<Signal> read_track(int track, const Folders& folders) {
-    return synth::read_ogg(folders.data / "music" / fmt::format("track_{}.ogg", track));
+    return read_track(fmt::format("track_{}.score", track), folders);
 }
 
 // The track with the effects in turn, one every second and a half, as a file to look at or listen to.
@@ -116,9 +120,11 @@ bool report_effects(const Folders& folders) {
 
 bool report_seams(const Folders& folders) {
     fmt::print(
-        "\nAt each seam, where the track goes back to its loop point: the dip in level, in dB (at most {:.0f}),\n"
-        "and what is lost of what the end leaves ringing, in dB of it (at most {:.0f}; 0 is all of it):\n\n",
-        most_dip_db, most_cut_db);
+        "\nAt each seam, where the track goes back to its loop point, as rendered / as baked: how far the level dips\n"
+        "and swells, in dB (at most {:.0f}); and what is lost of what the end leaves ringing, as rendered, in dB of "
+        "it\n"
+        "(at most {:.0f}; 0 is all of it):\n\n",
+        most_seam_change_db, most_cut_db);
     std::set<std::filesystem::path> sources;
     for (const auto& entry : std::filesystem::directory_iterator(folders.scores)) {
         if (entry.path().extension() == ".score") sources.insert(entry.path());
@@ -127,14 +133,23 @@ bool report_seams(const Folders& folders) {
     for (const std::filesystem::path& source : sources) {
         const synth::Score score = synth::parse_score(synth::read_lines(source));
         const double loop = score.seconds_at(score.loop_step);
-        const std::vector<Signal> played =
-            mix::play_across_seam(synth::render_track(score), loop, seconds_before_seam, seconds_after_seam);
-        const mix::Seam seam = mix::measure_seam(
-            played, synth::render_across_seam(score, seconds_before_seam, seconds_after_seam), seconds_before_seam);
-        all_seamless = all_seamless && seam.dip_db <= most_dip_db && seam.cut_db <= most_cut_db;
-        fmt::print("{:>10} at {:6.3f} s   dip {:5.1f}   lost {:6.1f}", source.stem().string(), loop, seam.dip_db,
-                   seam.cut_db);
-        if (loop > 0) fmt::print("   the introduction rings on at {:+.1f}", seam.intro_db);
+        const synth::AcrossSeam across = synth::render_across_seam(score, seconds_before_seam, seconds_after_seam);
+        const auto measure = [&](const std::vector<Signal>& track) {
+            return mix::measure_seam(mix::play_across_seam(track, loop, seconds_before_seam, seconds_after_seam),
+                                     across, seconds_before_seam);
+        };
+        const mix::Seam rendered = measure(synth::render_track(score));
+        // The file that the game streams, where the encoding has its say at the seam. Its loss would mostly be the
+        // encoding's noise, which is louder than a faint ring-out.
+        const mix::Seam baked = measure(read_track(source, folders));
+        all_seamless = all_seamless && rendered.cut_db <= most_cut_db;
+        for (const mix::Seam& seam : {rendered, baked}) {
+            all_seamless = all_seamless && seam.dip_db <= most_seam_change_db && seam.swell_db <= most_seam_change_db;
+        }
+        fmt::print("{:>10} at {:6.3f} s   dip {:4.1f} / {:4.1f}   swell {:4.1f} / {:4.1f}   lost {:6.1f}",
+                   source.stem().string(), loop, rendered.dip_db, baked.dip_db, rendered.swell_db, baked.swell_db,
+                   rendered.cut_db);
+        if (loop > 0) fmt::print("   the introduction rings on at {:+.1f}", rendered.intro_db);
         fmt::print("\n");
     }
     return all_seamless;

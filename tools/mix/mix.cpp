@@ -152,10 +152,12 @@ Seam measure_seam(const std::vector<Signal>& played, const synth::AcrossSeam& ac
     const std::size_t reach = synth::to_samples(seam_reach_seconds);
     const std::size_t level_window = synth::sample_rate / 100;
     Seam result;
-    result.dip_db = -1000;
+    result.dip_db = result.swell_db = -1000;
     for (std::size_t start = seam - reach - level_window; start <= seam + reach; start += level_window / 10) {
-        result.dip_db = std::max(result.dip_db, db((power(across.heard, start, level_window) + faintest) /
-                                                   (power(played, start, level_window) + faintest)));
+        const double fall_db =
+            db((power(across.heard, start, level_window) + faintest) / (power(played, start, level_window) + faintest));
+        result.dip_db = std::max(result.dip_db, fall_db);
+        result.swell_db = std::max(result.swell_db, -fall_db);
     }
     // From where the dip is no longer looked for on.
     const std::size_t after = across.ring_out[0].size() - reach;

@@ -37,6 +37,7 @@ Standing stand_out(const Signal& effect, const BandFrames& music);
 
 struct Seam {
     double dip_db = 0;    // how much lower the level falls within 20 ms of the seam than it should
+    double swell_db = 0;  // how much higher it rises there, as with a click
     double cut_db = 0;    // what is lost of the end's ring-out past those 20 ms, against all of it: 0 is all of it
     double intro_db = 0;  // what the introduction leaves ringing, against the end's ring-out
 };
