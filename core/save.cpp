@@ -65,7 +65,7 @@ LocalMap read_local_map() {
             log_line("Save: {} cannot be read", local_file);
         } else if (const auto aside = move_aside(path)) {
             log_line("Save: {} cannot be read: it is kept as {}, and a new save begins", local_file,
-                     aside->filename().string());
+                     shown_path(*aside));
         } else {
             leave_untouched("cannot be read, nor moved aside");
         }
@@ -97,7 +97,7 @@ std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view lo
 void keep_what_the_cloud_replaces(std::string_view cloud, const LocalMap& local) {
     if (local.fresh || save_state.another_copy_saves || same_save_map(cloud, local.map)) return;
     if (const auto kept = copy_aside(save_path(local_file), "before-cloud")) {
-        log_line("Save: the cloud copy replaces the local one, which is kept as {}", kept->filename().string());
+        log_line("Save: the cloud copy replaces the local one, which is kept as {}", shown_path(*kept));
     } else {
         leave_untouched("cannot be kept aside before the cloud copy replaces it");
     }

@@ -80,7 +80,7 @@ Ledger::Ledger(std::filesystem::path path) : file(std::move(path)) {
     if (lookup.error) {
         log_line("Stand-in: {} cannot be looked up ({}), and stays untouched", file.string(), lookup.error.message());
     } else if (aside) {
-        log_line("Stand-in: {} cannot be read, and is kept as {}", file.string(), aside->filename().string());
+        log_line("Stand-in: {} cannot be read, and is kept as {}", file.string(), shown_path(*aside));
     } else {
         log_line("Stand-in: {} cannot be read, nor moved aside, and stays untouched", file.string());
     }

@@ -192,6 +192,24 @@ TEST_F(Save, ASaveThatIsALinkIsWrittenThroughIt) {
     }
 }
 
+// A save that is a link stays one when it turns out damaged: the file it names is moved aside in its own folder, and
+// the new save goes through the link to where the old one was.
+TEST_F(Save, ADamagedSaveBehindALinkIsKeptAsideAndTheLinkStays) {
+    const TempFolder elsewhere;
+    const std::filesystem::path target = elsewhere.path() / "synced.ini";
+    ASSERT_TRUE(write_file(target, "damaged"));
+    std::filesystem::create_symlink(target, local);
+    restart();
+    EXPECT_TRUE(game->logged(fmt::format("it is kept as {}.damaged-1, and a new save begins", target.string())));
+    EXPECT_EQ(read_file(target.string() + ".damaged-1"), "damaged");
+
+    progress.totalchain = 5;
+    save_game();
+    EXPECT_TRUE(std::filesystem::is_symlink(local));
+    restart();
+    EXPECT_EQ(progress.totalchain, 5);
+}
+
 TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string sound = seal_save_map(R"({"totalchain":7})");
     std::vector<std::string> damaged{sound + "x", seal_save_map("[7]")};
