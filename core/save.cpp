@@ -133,7 +133,10 @@ void load_game(std::string_view play_games_copy) {
         log_line("Save: loading the cloud copy");
     } else {
         log_line("Save: the cloud copy is {}", why_not);
-        log_line("Save: {}", local.fresh ? "starting a new save" : "loading the local copy");
+        const bool saving = !save_state.write_protected && !save_state.another_copy_saves;
+        log_line("Save: {}", !local.fresh ? "loading the local copy"
+                             : saving     ? "starting a new save"
+                                          : "starting afresh, without saving");
     }
     apply_save_map(why_not.empty() ? cloud : local.map);
 

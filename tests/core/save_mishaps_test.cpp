@@ -249,6 +249,25 @@ TEST_F(Save, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
     EXPECT_TRUE(progress == progress_of_save(4));
 }
 
+// The stand-ins' files are the first copy's too: the second neither writes them nor moves them aside.
+TEST_F(Save, ASecondCopyLeavesTheServicesFilesToTheFirst) {
+    const fs::path stats = folder.path() / "steam/stats.txt";
+    const std::string unreadable = "\xFF\xFF";
+    ASSERT_TRUE(write_file(stats, unreadable));
+    const int first_copy = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(first_copy, LOCK_EX | LOCK_NB), 0);
+
+    restart({.os = os_kind_windows});
+    EXPECT_TRUE(game->logged("starting afresh, without saving"));
+    EXPECT_FALSE(game->logged("starting a new save"));
+    game->stand_ins().steam.achievements.set("ACV_POOL", 1);
+    EXPECT_EQ(game->stand_ins().steam.achievements.get("ACV_POOL"), 1) << "for this run";
+    EXPECT_FALSE(file_exists(folder.path() / "steam/achievements.txt"));
+    EXPECT_EQ(read_file(stats), unreadable);
+    EXPECT_FALSE(file_exists(stats.string() + ".damaged-1"));
+    close(first_copy);
+}
+
 TEST_F(Save, TwoCopiesOnOneFolderKilledTogetherLeaveAWholeSave) {
     const int rounds = rounds_to_play(3, 100);
     Random random(2);

@@ -171,6 +171,8 @@ TEST_F(Save, AFolderThatCannotBeLookedUpIsNotTakenForADamagedSave) {
     EXPECT_EQ(current_room(), rm_title);
     EXPECT_TRUE(run.logged("Save: savedata.ini cannot be looked up: File name too long"));
     EXPECT_FALSE(run.logged("cannot be read"));
+    EXPECT_TRUE(run.logged("starting afresh, without saving"));
+    EXPECT_FALSE(run.logged("starting a new save"));
 }
 
 TEST_F(Save, ASaveThatIsALinkIsWrittenThroughIt) {
