@@ -85,6 +85,9 @@ std::string read_steam_map() {
 
 // Empty when the cloud copy replaces the local one.
 std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view local) {
+    if (platform.platform_id != platform_id_steam && platform.platform_id != platform_id_android) {
+        return "not kept on this system";
+    }
     if (cloud.empty()) return "missing";
     if (cloud.size() > largest_file) return "too large";
     if (std::string fault = save_map_fault(cloud); !fault.empty()) return "broken: " + fault;

@@ -85,6 +85,11 @@ TEST_F(Save, TheLogSaysWhyACloudCopyIsNotTaken) {
             EXPECT_EQ(progress.totalchain, 1);
         }
     }
+    for (OsKind os : {os_kind_linux, os_kind_ios}) {
+        restart({.os = os});
+        EXPECT_TRUE(game->logged("the cloud copy is not kept on this system"));
+        EXPECT_FALSE(game->logged("missing"));
+    }
 }
 
 TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideIt) {
