@@ -173,9 +173,11 @@ std::optional<fs::path> copy_aside(const fs::path& path, std::string_view label)
 }
 
 void remove_stale_drafts(const fs::path& folder) {
+    // Stepped by hand, since the loop's own step throws on a folder it can't read.
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (is_draft(entry.path())) delete_file(entry.path());
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (is_draft(entry->path())) delete_file(entry->path());
     }
 }
 

@@ -40,7 +40,8 @@ void delete_file(const std::filesystem::path& path);
 [[nodiscard]] std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path,
                                                               std::string_view label);
 
-// Deletes what writes in the folder left half made when their process died. Only for the holder of its lock.
+// Deletes what writes in the folder and the folders within it left half made when their process died. Only for the
+// holder of its lock. Links to folders are not followed: what lies behind them may be another's.
 void remove_stale_drafts(const std::filesystem::path& folder);
 
 // An advisory lock on a folder, held from its making to its end, or to the end of the process. It never waits.

@@ -154,6 +154,16 @@ TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
                drafts_left);
 }
 
+// The stand-ins' files are written as the save is, in folders of their own.
+TEST_F(Save, DraftsThatAKilledCopyLeftAreClearedAtTheNextStart) {
+    const fs::path drafts[] = {folder.path() / "savedata.ini.77-1.tmp", folder.path() / "steam/stats.txt.77-2.tmp"};
+    for (const fs::path& draft : drafts) ASSERT_TRUE(write_file(draft, "half"));
+    ASSERT_TRUE(write_file(folder.path() / "notes.tmp", "the player's"));
+    restart({.os = os_kind_windows});
+    for (const fs::path& draft : drafts) EXPECT_FALSE(file_exists(draft)) << draft;
+    EXPECT_TRUE(file_exists(folder.path() / "notes.tmp"));
+}
+
 TEST_F(Save, ADiskThatFillsUpAtAnyByteLeavesTheOldSave) {
     restart();
     write_save(1);
