@@ -59,7 +59,7 @@ Game::Game(const Launch& launch) {
     debug = launch.debug;
     seed_random(launch.seed);
     save_folder = claim_save_folder();
-    local_services.emplace(launch.services);
+    local_services.emplace(launch.services, !save_state.another_copy_saves);
     start_world(game_rooms());
 }
 

@@ -65,7 +65,7 @@ LocalMap read_local_map() {
             log_line("Save: {} cannot be read", local_file);
         } else if (const auto aside = move_aside(path)) {
             log_line("Save: {} cannot be read: it is kept as {}, and a new save begins", local_file,
-                     aside->filename().string());
+                     shown_path(*aside));
         } else {
             leave_untouched("cannot be read, nor moved aside");
         }
@@ -85,6 +85,9 @@ std::string read_steam_map() {
 
 // Empty when the cloud copy replaces the local one.
 std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view local) {
+    if (platform.platform_id != platform_id_steam && platform.platform_id != platform_id_android) {
+        return "not kept on this system";
+    }
     if (cloud.empty()) return "missing";
     if (cloud.size() > largest_file) return "too large";
     if (std::string fault = save_map_fault(cloud); !fault.empty()) return "broken: " + fault;
@@ -97,7 +100,7 @@ std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view lo
 void keep_what_the_cloud_replaces(std::string_view cloud, const LocalMap& local) {
     if (local.fresh || save_state.another_copy_saves || same_save_map(cloud, local.map)) return;
     if (const auto kept = copy_aside(save_path(local_file), "before-cloud")) {
-        log_line("Save: the cloud copy replaces the local one, which is kept as {}", kept->filename().string());
+        log_line("Save: the cloud copy replaces the local one, which is kept as {}", shown_path(*kept));
     } else {
         leave_untouched("cannot be kept aside before the cloud copy replaces it");
     }
@@ -133,7 +136,10 @@ void load_game(std::string_view play_games_copy) {
         log_line("Save: loading the cloud copy");
     } else {
         log_line("Save: the cloud copy is {}", why_not);
-        log_line("Save: {}", local.fresh ? "starting a new save" : "loading the local copy");
+        const bool saving = !save_state.write_protected && !save_state.another_copy_saves;
+        log_line("Save: {}", !local.fresh ? "loading the local copy"
+                             : saving     ? "starting a new save"
+                                          : "starting afresh, without saving");
     }
     apply_save_map(why_not.empty() ? cloud : local.map);
 

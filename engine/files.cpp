@@ -50,7 +50,7 @@ fs::path end_of_links(fs::path path) {
         if (error) break;
         path = target.is_absolute() ? target : path.parent_path() / target;
     }
-    return path;
+    return path.lexically_normal();
 }
 
 // The first `<name>.<label>-<n>` that is free.
@@ -100,6 +100,11 @@ bool flush_to_disk(const fs::path& path, int flags, std::string_view content = {
 
 fs::path save_path(std::string_view name) {
     return fs::path(host.save_dir) / name;
+}
+
+std::string shown_path(const fs::path& file) {
+    const fs::path inside = file.lexically_normal().lexically_relative(fs::path(host.save_dir).lexically_normal());
+    return inside.empty() || *inside.begin() == ".." ? file.string() : inside.string();
 }
 
 bool file_exists(const fs::path& path) {
@@ -152,9 +157,11 @@ void delete_file(const fs::path& path) {
     if (error) log_line("Failed to delete {}: {}", path.string(), error.message());
 }
 
+// A link stays where it is, so that what is written next goes through it to the same place.
 std::optional<fs::path> move_aside(const fs::path& path, std::string_view label) {
-    auto aside = free_name_beside(path, label);
-    if (aside && std::rename(path.c_str(), aside->c_str()) != 0) return {};
+    const fs::path file = end_of_links(path);
+    auto aside = free_name_beside(file, label);
+    if (aside && std::rename(file.c_str(), aside->c_str()) != 0) return {};
     return aside;
 }
 
@@ -166,9 +173,11 @@ std::optional<fs::path> copy_aside(const fs::path& path, std::string_view label)
 }
 
 void remove_stale_drafts(const fs::path& folder) {
+    // Stepped by hand, since the loop's own step throws on a folder it can't read.
     std::error_code error;
-    for (const auto& entry : fs::directory_iterator(folder, error)) {
-        if (is_draft(entry.path())) delete_file(entry.path());
+    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
+         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
+        if (is_draft(entry->path())) delete_file(entry->path());
     }
 }
 

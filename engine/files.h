@@ -13,6 +13,9 @@ constexpr std::uintmax_t largest_file = 1 << 20;
 // A file of that name in the save folder.
 std::filesystem::path save_path(std::string_view name);
 
+// For a player to find the file by: from the save folder if it lies inside, else the whole path.
+std::string shown_path(const std::filesystem::path& file);
+
 // Whether the name is taken, be it by a link to nothing.
 bool file_exists(const std::filesystem::path& path);
 
@@ -30,13 +33,15 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::uin
 // it names is replaced and the link stays. A failure is logged.
 [[nodiscard]] bool write_file(const std::filesystem::path& path, std::string_view content);
 void delete_file(const std::filesystem::path& path);
-// Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure.
+// Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure. A link
+// is not moved: the file that it names is, within its own folder. A copy is made beside the name given.
 [[nodiscard]] std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path,
                                                               std::string_view label = "damaged");
 [[nodiscard]] std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path,
                                                               std::string_view label);
 
-// Deletes what writes in the folder left half made when their process died. Only for the holder of its lock.
+// Deletes what writes in the folder and the folders within it left half made when their process died. Only for the
+// holder of its lock. Links to folders are not followed: what lies behind them may be another's.
 void remove_stale_drafts(const std::filesystem::path& folder);
 
 // An advisory lock on a folder, held from its making to its end, or to the end of the process. It never waits.

@@ -57,7 +57,7 @@ std::optional<Entry> read_entry(std::string_view line) {
 
 }  // namespace
 
-Ledger::Ledger(std::filesystem::path path) : file(std::move(path)) {
+Ledger::Ledger(std::filesystem::path path, bool keeps_file) : file(std::move(path)), keeps_file(keeps_file) {
     const FileLookup lookup = look_up(file);
     if (!lookup.found && !lookup.error) return;
 
@@ -73,14 +73,14 @@ Ledger::Ledger(std::filesystem::path path) : file(std::move(path)) {
         rest.remove_prefix(std::min(end + 1, rest.size()));
     }
     const bool blank = content && text.find_first_not_of(" \t\r\n") == std::string::npos;
-    if (any_read || blank) return;
+    if (any_read || blank || !keeps_file) return;
 
     const auto aside = lookup.error ? std::nullopt : move_aside(file);
     stuck = !aside;
     if (lookup.error) {
         log_line("Stand-in: {} cannot be looked up ({}), and stays untouched", file.string(), lookup.error.message());
     } else if (aside) {
-        log_line("Stand-in: {} cannot be read, and is kept as {}", file.string(), aside->filename().string());
+        log_line("Stand-in: {} cannot be read, and is kept as {}", file.string(), shown_path(*aside));
     } else {
         log_line("Stand-in: {} cannot be read, nor moved aside, and stays untouched", file.string());
     }
@@ -109,6 +109,7 @@ std::string Ledger::listing() const {
 }
 
 void Ledger::store() const {
+    if (!keeps_file) return;
     if (stuck || !write_file(file, listing()))
         log_line("Stand-in: the change to {} lasts for this run only", file.string());
 }

@@ -19,7 +19,8 @@ struct ServiceConditions {
 // What the stand-ins share: their conditions, the answers under way, and the card that covers the game.
 class Backstage {
 public:
-    explicit Backstage(const ServiceConditions& initial) : conditions(initial) {}
+    // `keeps_files` is false in a copy of the game that leaves the save folder to another.
+    Backstage(const ServiceConditions& initial, bool keeps_files) : conditions(initial), keeps_files(keeps_files) {}
 
     bool reachable() const;
     bool working() const { return reachable() && !conditions.failing; }
@@ -37,6 +38,7 @@ public:
     long frames_run() const { return frame; }
 
     ServiceConditions conditions;
+    const bool keeps_files;
 
 private:
     std::multimap<long, std::function<void()>> agenda;  // by frame
@@ -48,7 +50,8 @@ private:
 // is skipped; a file of which nothing can be read is moved aside rather than written over.
 class Ledger {
 public:
-    explicit Ledger(std::filesystem::path path);
+    // One that doesn't keep its file reads it and leaves it be: changes last for this run only.
+    explicit Ledger(std::filesystem::path path, bool keeps_file = true);
 
     int get(std::string_view name) const;
     void set(std::string_view name, int value);
@@ -60,6 +63,7 @@ private:
     void store() const;
 
     std::filesystem::path file;
+    bool keeps_file;
     bool stuck = false;  // an unreadable file that couldn't be moved aside is in the way
     std::map<std::string, int, std::less<>> values;
 };

@@ -20,9 +20,9 @@ void post_ad_event(const char* type, bool loaded = false) {
 }  // namespace
 
 PlayGamesStandIn::PlayGamesStandIn(Backstage& shared)
-    : achievements(save_path("play_games/achievements.txt")),
+    : achievements(save_path("play_games/achievements.txt"), shared.keeps_files),
       backstage(shared),
-      account(save_path("play_games/account.txt")) {}
+      account(save_path("play_games/account.txt"), shared.keeps_files) {}
 
 void PlayGamesStandIn::sign_in() {
     if (signed_in()) return;
@@ -67,7 +67,7 @@ void PlayGamesStandIn::show_achievements() {
 }
 
 GameCenterStandIn::GameCenterStandIn(Backstage& shared)
-    : achievements(save_path("game_center/achievements.txt")), backstage(shared) {}
+    : achievements(save_path("game_center/achievements.txt"), shared.keeps_files), backstage(shared) {}
 
 void GameCenterStandIn::sign_in() {
     backstage.answer_later([this] {

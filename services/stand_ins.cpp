@@ -2,7 +2,7 @@
 
 #include "engine/host.h"
 
-StandIns::StandIns(const ServiceConditions& conditions) : backstage(conditions) {
+StandIns::StandIns(const ServiceConditions& conditions, bool keeps_files) : backstage(conditions, keeps_files) {
     switch (host.os.kind) {
         case os_kind_windows:
             services = {.steam = &steam};

@@ -114,7 +114,8 @@ private:
 // While it lives, `services` holds the stand-ins of the host's platform.
 class StandIns {
 public:
-    explicit StandIns(const ServiceConditions& conditions);
+    // `keeps_files` is false in a copy of the game that leaves the save folder to another.
+    StandIns(const ServiceConditions& conditions, bool keeps_files);
     StandIns(const StandIns&) = delete;
     StandIns& operator=(const StandIns&) = delete;
     ~StandIns() { services = {}; }

@@ -3,7 +3,9 @@
 #include "services/stand_ins.h"
 
 SteamStandIn::SteamStandIn(Backstage& shared)
-    : stats(save_path("steam/stats.txt")), achievements(save_path("steam/achievements.txt")), backstage(shared) {}
+    : stats(save_path("steam/stats.txt"), shared.keeps_files),
+      achievements(save_path("steam/achievements.txt"), shared.keeps_files),
+      backstage(shared) {}
 
 void SteamStandIn::start() {
     backstage.answer_later([this] { ready = true; });

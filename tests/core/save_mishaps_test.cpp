@@ -154,6 +154,16 @@ TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
                drafts_left);
 }
 
+// The stand-ins' files are written as the save is, in folders of their own.
+TEST_F(Save, DraftsThatAKilledCopyLeftAreClearedAtTheNextStart) {
+    const fs::path drafts[] = {folder.path() / "savedata.ini.77-1.tmp", folder.path() / "steam/stats.txt.77-2.tmp"};
+    for (const fs::path& draft : drafts) ASSERT_TRUE(write_file(draft, "half"));
+    ASSERT_TRUE(write_file(folder.path() / "notes.tmp", "the player's"));
+    restart({.os = os_kind_windows});
+    for (const fs::path& draft : drafts) EXPECT_FALSE(file_exists(draft)) << draft;
+    EXPECT_TRUE(file_exists(folder.path() / "notes.tmp"));
+}
+
 TEST_F(Save, ADiskThatFillsUpAtAnyByteLeavesTheOldSave) {
     restart();
     write_save(1);
@@ -247,6 +257,25 @@ TEST_F(Save, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
     write_save(4);
     restart();
     EXPECT_TRUE(progress == progress_of_save(4));
+}
+
+// The stand-ins' files are the first copy's too: the second neither writes them nor moves them aside.
+TEST_F(Save, ASecondCopyLeavesTheServicesFilesToTheFirst) {
+    const fs::path stats = folder.path() / "steam/stats.txt";
+    const std::string unreadable = "\xFF\xFF";
+    ASSERT_TRUE(write_file(stats, unreadable));
+    const int first_copy = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(first_copy, LOCK_EX | LOCK_NB), 0);
+
+    restart({.os = os_kind_windows});
+    EXPECT_TRUE(game->logged("starting afresh, without saving"));
+    EXPECT_FALSE(game->logged("starting a new save"));
+    game->stand_ins().steam.achievements.set("ACV_POOL", 1);
+    EXPECT_EQ(game->stand_ins().steam.achievements.get("ACV_POOL"), 1) << "for this run";
+    EXPECT_FALSE(file_exists(folder.path() / "steam/achievements.txt"));
+    EXPECT_EQ(read_file(stats), unreadable);
+    EXPECT_FALSE(file_exists(stats.string() + ".damaged-1"));
+    close(first_copy);
 }
 
 TEST_F(Save, TwoCopiesOnOneFolderKilledTogetherLeaveAWholeSave) {

@@ -50,6 +50,9 @@ TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {
         {R"({"save_data_version":6,"totalchain":2,"boss_progress":1})", false},
         {R"({"save_data_version":6,"totalchain":2,"boss_progress":[1,1,{}]})", false},
         {R"({"save_data_version":6,"totalchain":2,"level_id":31})", false},
+        {R"({"save_data_version":6,"totalchain":2,"a_later_key":[1,"x",{}]})", true},
+        {R"({"save_data_version":6,"totalchain":-2})", false},
+        {R"({"save_data_version":6,"totalchain":2.5})", false},
         {R"({"save_data_version":9,"totalchain":2)", false},
         {R"(["save_data_version"])", false},
         {"\xFF\xFE\x01", false},
@@ -81,6 +84,11 @@ TEST_F(Save, TheLogSaysWhyACloudCopyIsNotTaken) {
             EXPECT_TRUE(game->logged(fmt::format("the cloud copy is {}", reason))) << reason;
             EXPECT_EQ(progress.totalchain, 1);
         }
+    }
+    for (OsKind os : {os_kind_linux, os_kind_ios}) {
+        restart({.os = os});
+        EXPECT_TRUE(game->logged("the cloud copy is not kept on this system"));
+        EXPECT_FALSE(game->logged("missing"));
     }
 }
 
@@ -171,6 +179,8 @@ TEST_F(Save, AFolderThatCannotBeLookedUpIsNotTakenForADamagedSave) {
     EXPECT_EQ(current_room(), rm_title);
     EXPECT_TRUE(run.logged("Save: savedata.ini cannot be looked up: File name too long"));
     EXPECT_FALSE(run.logged("cannot be read"));
+    EXPECT_TRUE(run.logged("starting afresh, without saving"));
+    EXPECT_FALSE(run.logged("starting a new save"));
 }
 
 TEST_F(Save, ASaveThatIsALinkIsWrittenThroughIt) {
@@ -190,6 +200,24 @@ TEST_F(Save, ASaveThatIsALinkIsWrittenThroughIt) {
     for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
         EXPECT_FALSE(entry.path().string().ends_with("tmp")) << entry.path();
     }
+}
+
+// A save that is a link stays one when it turns out damaged: the file it names is moved aside in its own folder, and
+// the new save goes through the link to where the old one was.
+TEST_F(Save, ADamagedSaveBehindALinkIsKeptAsideAndTheLinkStays) {
+    const TempFolder elsewhere;
+    const std::filesystem::path target = elsewhere.path() / "synced.ini";
+    ASSERT_TRUE(write_file(target, "damaged"));
+    std::filesystem::create_symlink(target, local);
+    restart();
+    EXPECT_TRUE(game->logged(fmt::format("it is kept as {}.damaged-1, and a new save begins", target.string())));
+    EXPECT_EQ(read_file(target.string() + ".damaged-1"), "damaged");
+
+    progress.totalchain = 5;
+    save_game();
+    EXPECT_TRUE(std::filesystem::is_symlink(local));
+    restart();
+    EXPECT_EQ(progress.totalchain, 5);
 }
 
 TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
