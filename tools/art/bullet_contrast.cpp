@@ -191,14 +191,34 @@ Row measure(const Pair& pair, const Look& hostile, const Look& friend_look, cons
             band_distance(hostile, friend_look, palette, vision)};
 }
 
+struct Thresholds {
+    double de = 12;
+    double dl = 10;
+
+    // How far a row is from being close: below 1, it is.
+    double margin(const Row& row) const { return std::min(row.whole.de / de, row.whole.dl / dl); }
+    bool is_close(const Row& row) const { return margin(row) < 1; }
+};
+
+// Frames of unequal counts are laid side by side, the shorter one repeating; a pair is its worst frame.
+Row worst_frame(const Pair& pair, const std::vector<Look>& hostile, const std::vector<Look>& friend_look,
+                const Palette& palette, Vision vision, const Thresholds& apart) {
+    std::optional<Row> worst;
+    for (std::size_t frame = 0; frame < std::max(hostile.size(), friend_look.size()); ++frame) {
+        const Row row =
+            measure(pair, hostile[frame % hostile.size()], friend_look[frame % friend_look.size()], palette, vision);
+        if (!worst || apart.margin(row) < apart.margin(*worst)) worst = row;
+    }
+    return *worst;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     std::vector<std::string> files;
     std::vector<std::string> sources;
     std::vector<std::string> palette_names;
-    double min_de = 12;
-    double min_dl = 10;
+    Thresholds apart;
     bool every_pair = false;
 
     CLI::App app("Measures hostile bullets against their friend looks in every palette.");
@@ -206,9 +226,9 @@ int main(int argc, char** argv) {
     app.add_option("--source", sources, "Code to search for the looks that bullets put on; may be repeated")
         ->allow_extra_args(false);
     app.add_option("--palette", palette_names, "Only this palette; may be repeated")->allow_extra_args(false);
-    app.add_option("--min-de", min_de, "A pair is apart from this mean CIEDE2000 of its bands on")
+    app.add_option("--min-de", apart.de, "A pair is apart from this mean CIEDE2000 of its bands on")
         ->capture_default_str();
-    app.add_option("--min-dl", min_dl, "... and with one band this much lighter or darker")->capture_default_str();
+    app.add_option("--min-dl", apart.dl, "... and with one band this much lighter or darker")->capture_default_str();
     app.add_flag("--pairs", every_pair, "Print every pair, not only each palette's worst");
     CLI11_PARSE(app, argc, argv);
 
@@ -238,31 +258,21 @@ int main(int argc, char** argv) {
         looks.emplace_back(looks_of(pair.hostile, Ink::dark), looks_of(pair.friend_look, Ink::prim));
 
     fmt::print("{} pairs; apart means a mean dE00 of the bands >= {} and a band with |dL| >= {}\n", pairs.size(),
-               min_de, min_dl);
+               apart.de, apart.dl);
     fmt::print("{:<12} {:<13} {:>5} {:>5} {:>6} {:>6} {:>6} {:>6}  {}\n", "palette", "vision", "close", "dE", "dL",
                "pix dE", "ringdE", "ringdL", "worst pair");
     int close_total = 0;
     for (const Palette& palette : std::span(palette_list).subspan(1)) {
         if (!palette_names.empty() && std::ranges::count(palette_names, palette.name) == 0) continue;
         for (Vision vision : visions) {
-            // How far a row is from being close: below 1, it is.
-            auto margin = [&](const Row& row) { return std::min(row.whole.de / min_de, row.whole.dl / min_dl); };
-            auto is_close = [&](const Row& row) { return margin(row) < 1; };
+            const auto is_close = [&](const Row& row) { return apart.is_close(row); };
             std::vector<Row> rows;
             for (std::size_t i = 0; i < pairs.size(); ++i) {
-                // Frames of unequal counts are laid side by side, the shorter one repeating; a pair is its worst frame.
-                const auto& [hostile, friend_look] = looks[i];
-                std::optional<Row> worst;
-                for (std::size_t frame = 0; frame < std::max(hostile.size(), friend_look.size()); ++frame) {
-                    const Row row = measure(pairs[i], hostile[frame % hostile.size()],
-                                            friend_look[frame % friend_look.size()], palette, vision);
-                    if (!worst || margin(row) < margin(*worst)) worst = row;
-                }
-                rows.push_back(*worst);
+                rows.push_back(worst_frame(pairs[i], looks[i].first, looks[i].second, palette, vision, apart));
             }
             const auto close = std::ranges::count_if(rows, is_close);
             close_total += static_cast<int>(close);
-            std::ranges::sort(rows, {}, margin);
+            std::ranges::sort(rows, {}, [&](const Row& row) { return apart.margin(row); });
             auto print = [&](const Row& row, long count) {
                 fmt::print("{:<12} {:<13} {:>5} {:>5.1f} {:>6.1f} {:>6.1f} {:>6.1f} {:>6.1f}  {} / {}\n", palette.name,
                            name_of(vision), count, row.whole.de, row.whole.dl, row.pixels.de, row.rings.de,
