@@ -78,6 +78,7 @@ void o_summoned_parent::create() {
 
 void o_summoned_parent::step() {
     if (state < boss_state_defeated && at_most(hp, 0)) state = boss_state_defeated;
+    if (state == boss_state_defeated) state.lock();
     state_update();
 }
 

@@ -21,25 +21,14 @@ FramePacer::FramePacer(Time start) : last(start), due(start + period) {}
 
 double FramePacer::wait() {
     using std::chrono::steady_clock;
-    const Time ready = steady_clock::now();
-    if (ready < due - wakeful_end) std::this_thread::sleep_until(due - wakeful_end);
+    if (steady_clock::now() < due - wakeful_end) std::this_thread::sleep_until(due - wakeful_end);
     while (steady_clock::now() < due) std::this_thread::yield();
-    return begin_after(ready, steady_clock::now());
-}
-
-double FramePacer::begin_after(Time ready, Time now) {
-    // A frame that ran past its deadline took that long: it is late, however little.
-    return ready >= due ? begin_frame(ready) : wake(now);
-}
-
-double FramePacer::wake(Time now) {
-    return begin_frame(now - due > slack ? now : due);
+    return begin_frame(steady_clock::now());
 }
 
 double FramePacer::begin_frame(Time now) {
     const auto elapsed = now - last;
     last = now;
-    // The game has already stepped over a long frame's time, so there is no hurrying to make up for it.
     due = (now - due > slack ? now : due) + period;
     // Counted in periods, so that an on-time frame is exactly one step: the period itself is rounded to nanoseconds,
     // and 1.00000002 steps would round a Break's slow motion of 0.05 up to a tenth instead of down to nothing.

@@ -13,15 +13,11 @@ public:
     double wait();
 
     Time deadline() const { return due; }
-    // Returns the seconds since the last frame began. A stall, such as a suspended laptop, counts as one frame.
+    // Begins a frame at `now`, and returns the seconds since the last one began, as they were measured: a frame that
+    // begins a little late is a little longer, and the next one as much shorter, since the deadlines stay put. Only a
+    // frame more than half a period late moves them, as there is no hurrying to make up for it. A stall, such as a
+    // suspended laptop, counts as one frame.
     double begin_frame(Time now);
-    // The same after a wait. Waking up to half a period late, from a sleep that overshot, counts as on time, or a busy
-    // system would make the steps uneven. The time is not lost: the deadlines stay put, so lateness that grows beyond
-    // that is reported.
-    double wake(Time now);
-    // Begins the frame that was ready to wait at `ready` and waited until `now`. One that was ready only after its
-    // deadline, because the last frame ran long, did not wait, and is reported as late as it is.
-    double begin_after(Time ready, Time now);
 
 private:
     Time last;

@@ -56,7 +56,7 @@ Sweep sweep_of(const o_medusa::Fan& fan, double start_angle, double side) {
 }
 
 template <class T>
-Statue& make_statue(double y, double sway_dir) {
+T& make_statue(double y, double sway_dir) {
     return spawn<T>({level_width / 2.0 - 8, y}, layer::instances, sway_dir, pool_chips);
 }
 
@@ -143,7 +143,7 @@ void o_medusa::run_state() {
             break;
         case medusa_state_final:
             turn_final_fan();
-            if (count_of<o_medusa_summoned2>() == 0) fire_waves(20);
+            if (summoned_num <= 0) fire_waves(20);
             break;
 
         case boss_state_defeated:
@@ -205,7 +205,8 @@ void o_medusa::raise_statue() {
 
 void o_medusa::raise_final_statues() {
     signal_fan(final_fan, Emoji::angry);
-    for (const double sway_dir : {45, 225}) make_statue<o_medusa_summoned2>(y, sway_dir);
+    for (const double sway_dir : {45, 225}) make_statue<o_medusa_summoned2>(y, sway_dir).parent = *this;
+    summoned_num = 2;
 }
 
 void o_medusa::turn_final_fan() {

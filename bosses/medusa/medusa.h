@@ -36,6 +36,8 @@ public:
     void create() override;
     void step() override;
 
+    int summoned_num = 0;  // statues of her last attack not yet destroyed
+
 private:
     enum : int { medusa_side_ring, medusa_side_wave, medusa_side_star, side_pattern_count };
 

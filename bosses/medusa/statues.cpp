@@ -1,6 +1,7 @@
 #include "bosses/medusa/statues.h"
 
 #include "art/bosses/medusa.h"
+#include "bosses/medusa/medusa.h"
 #include "combat/damage.h"
 #include "combat/drops.h"
 #include "combat/pools.h"
@@ -65,12 +66,10 @@ void o_medusa_summoned2::step() {
 }
 
 void o_medusa_summoned2::on_destroy() {
-    bool twin_stands = false;
-    for (const o_medusa_summoned2& statue : each<o_medusa_summoned2>()) twin_stands |= &statue != this;
-
     create_spawn_effect(position());
-    const double cost = twin_stands ? battle.boss_hp / 2 : battle.boss_hp - sliver_of_health;
-    damage_to_boss(cost, *this, this);
+    const bool twin_stands = parent && parent->summoned_num > 1;
+    damage_to_boss(twin_stands ? battle.boss_hp / 2 : battle.boss_hp - sliver_of_health, *this, this);
+    if (parent) --parent->summoned_num;
     shake.set(2, 6);
     wreck_smoke(position());
     create_gem(8, position());

@@ -2,6 +2,8 @@
 
 #include "bosses/common/summon.h"
 
+class o_medusa;
+
 enum : int { medusa_statue_state_drop = 20 };
 
 // Sways across the middle of the field, and so shelters the player from the beams.
@@ -38,6 +40,8 @@ public:
     void create() override;
     void step() override;
     void on_destroy() override;
+
+    Ref<o_medusa> parent;
 
 private:
     void on_arrival() override { comment(Emoji::squinting); }

@@ -8,6 +8,8 @@
 #include "bosses/cuesports/table.h"
 #include "combat/arena.h"
 #include "combat/drops.h"
+#include "combat/pools.h"
+#include "core/layers.h"
 #include "tests/support/allocations.h"
 #include "tests/support/battle.h"
 
@@ -284,6 +286,62 @@ TEST(Cuesports, ABallWalkingIntoTheWallBesideItLeavesTheTableAndPays) {
     game.run(3);
     EXPECT_FALSE(near);
     EXPECT_EQ(battle.boss_hp, 490);
+}
+
+// Where a ball heading that way must stand, after its walking step of a pixel, for the pole to lie at the whole of its
+// next step but at neither part of it (`diagonal`), or at its horizontal part only. Found by walking it up to the pole.
+Vec spot_before_pole(Ball& ball, const o_cuesports_pole& pole, Vec heading, bool diagonal) {
+    const Vec approach = diagonal ? heading : Vec{heading.x > 0 ? 1.0 : -1.0, 0};
+    for (double gap = 40; gap > 0; gap -= 0.01) {
+        ball.move_to(pole.position() - approach * gap);
+        const bool across = ball.touches(pole, {heading.x, 0});
+        const bool along_y = ball.touches(pole, {0, heading.y});
+        if (diagonal ? ball.touches(pole, heading) : across) {
+            EXPECT_FALSE(along_y);
+            EXPECT_EQ(across, !diagonal);
+            return ball.position();
+        }
+    }
+    ADD_FAILURE() << "the ball never reached the pole";
+    return {};
+}
+
+// A walking ball looks at the horizontal and at the vertical part of its next step, each on its own: a pole that only
+// the whole diagonal step would reach is in nobody's way, and one at a single part stops a walk or turns only that
+// part.
+TEST(Cuesports, AWalkingBallLooksAtEachPartOfItsStepOnItsOwn) {
+    const Vec up_right = along(45);
+    const Vec down_right = along(315);
+    for (const bool wanderer : {false, true}) {
+        for (const bool diagonal : {true, false}) {
+            SCOPED_TRACE(testing::Message()
+                         << (wanderer ? "wanderer" : "plain ball") << (diagonal ? ", diagonal" : ""));
+            Billiards game;
+            game.lay_rack(1);
+            game.settle();
+            Ball* ball = first<o_cuesports_projectile0>();
+            Vec heading = up_right;  // out of the player's zone, where the walk goes on with no ball in its way
+            auto& pole = spawn<o_cuesports_pole>({60, 150}, layer::instances);
+            if (wanderer) {
+                ball = &dynamic_cast<Ball&>(create_projectile_from_pool_heartrate({100, 40}, 3, no_hearts));
+                ASSERT_TRUE(game.run_until([&] { return ball->walkstate == walkstate_walk; }, 60));
+                heading = down_right;
+                pole.move_to({60, 100});
+            }
+            game.run(1);
+            const Vec after_step = spot_before_pole(*ball, pole, heading, diagonal);
+            ball->move_to(after_step - heading);
+            ball->unit_vector = heading;
+            ball->walkstate = walkstate_walk;
+            game.run(1);
+            ASSERT_NEAR(distance(ball->position(), after_step), 0, 1e-9);
+            if (wanderer) {
+                EXPECT_EQ(ball->unit_vector, (Vec{diagonal ? heading.x : -heading.x, heading.y}));
+            } else {
+                EXPECT_EQ(ball->walkstate, diagonal ? walkstate_walk : walkstate_roll);
+            }
+        }
+    }
 }
 
 TEST(Cuesports, APoleStopsOneShotAndLetsTheNextPass) {

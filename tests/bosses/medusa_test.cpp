@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "art/bosses/medusa.h"
 #include "bosses/medusa/statues.h"
+#include "core/layers.h"
 #include "tests/support/battle.h"
 
 namespace {
@@ -52,6 +54,28 @@ TEST(Medusa, FinalStatuesTakeHalfAndThenAllButTwenty) {
         EXPECT_EQ(battle.boss_hp, after_second);
         EXPECT_EQ(running_beams(), after_second > 0 ? 6 : 0);
     }
+}
+
+// She counts the statues that she raised for her last attack, and what stands on the field besides does not count: a
+// statue that is not hers neither softens the blow of her second one nor holds back her wavy bursts.
+TEST(Medusa, HerCountOfHerLastStatuesDecidesWhatTheyCostAndWhenHerWavesBegin) {
+    Battle game(kind<o_medusa>);
+    battle.boss_hp = 160;
+    ASSERT_TRUE(game.reach_state(medusa_state_final));
+    const Ref<o_medusa_summoned2> stray = spawn<o_medusa_summoned2>({72, 60}, layer::instances, 90, 3);
+
+    break_a_final_statue(game);
+    EXPECT_EQ(battle.boss_hp, (160 - 16) / 2);
+    break_a_final_statue(game);
+    EXPECT_EQ(battle.boss_hp, 20);
+    ASSERT_TRUE(stray);
+
+    const auto waves_fly = [] {
+        return std::ranges::any_of(enemy_bullets(), [](const o_projectile* bullet) {
+            return bullet->sprite == s_medusa_projectile1 || bullet->sprite == s_medusa_projectile1_friend;
+        });
+    };
+    EXPECT_TRUE(game.survive_until(waves_fly, 60));
 }
 
 }  // namespace

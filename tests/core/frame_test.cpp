@@ -55,24 +55,44 @@ TEST(Clock, AHitStopEndsOnTimeWhenItsStepRoundsToNothing) {
 // The window's steps come from the pacer, whose period is rounded to nanoseconds: an on-time frame must still be one
 // whole step, or the Break's slow motion creeps instead of nearly freezing and short hit-stops end early.
 TEST(Clock, OnTimeFramesFromThePacerAreWholeSteps) {
-    using namespace std::chrono_literals;
     FramePacer pacer(FramePacer::Time{});
-    auto next = [&, late = 0]() mutable {
-        late = (late + 3) % 8;  // sleeps that overshoot by less than half a period are on time
-        return pacer.wake(pacer.deadline() + std::chrono::milliseconds(late));
-    };
+    const auto on_time = [&] { return pacer.begin_frame(pacer.deadline()); };
 
     Clock break_cut_in{.time_mod = 0.05};
     for (int frame = 0; frame < 50; ++frame) {
-        break_cut_in.advance(next());
+        break_cut_in.advance(on_time());
         EXPECT_EQ(break_cut_in.time_delta_true, 1);
         EXPECT_EQ(break_cut_in.time_delta, 0);
     }
 
     Clock level_select{.time_mod2 = 0.25, .time_mod2_count = 2};
     int frames = 0;
-    for (; level_select.time_mod2 != 1 && frames < 100; ++frames) level_select.advance(next());
+    for (; level_select.time_mod2 != 1 && frames < 100; ++frames) level_select.advance(on_time());
     EXPECT_EQ(frames, 10);
+}
+
+// A frame that the pacer begins a little after its deadline is a little longer than 1/60 s, and then the Break's slow
+// motion rounds up to a tenth of a step: the cut-in creeps on such frames rather than freezing the battle outright.
+TEST(Clock, TheBreakCutInCreepsOnFramesALittleLongerThanAPeriod) {
+    using namespace std::chrono_literals;
+    FramePacer pacer(FramePacer::Time{});
+    Clock break_cut_in{.time_mod = 0.05};
+    const struct {
+        std::chrono::microseconds late;
+        double step;
+    } frames[] = {{0us, 0}, {200us, 0.1}, {200us, 0}, {1000us, 0.1}, {0us, 0}, {3000us, 0.1}, {2000us, 0}};
+    for (const auto& [late, step] : frames) {
+        break_cut_in.advance(pacer.begin_frame(pacer.deadline() + late));
+        EXPECT_EQ(break_cut_in.time_delta, step) << late.count() << " us late";
+    }
+
+    // So it goes in the window, where no wake-up is exactly on time.
+    int creeping = 0;
+    for (int frame = 0; frame < 30; ++frame) {
+        break_cut_in.advance(pacer.wait());
+        creeping += break_cut_in.time_delta > 0;
+    }
+    EXPECT_GT(creeping, 0);
 }
 
 class Frame : public testing::Test {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <vector>
-
 using namespace std::chrono_literals;
 
 TEST(FramePacer, OversleepingDoesNotAddUp) {
@@ -13,10 +11,54 @@ TEST(FramePacer, OversleepingDoesNotAddUp) {
     EXPECT_NEAR(seconds, 10.002, 1e-6);
 }
 
-TEST(FramePacer, WakingALittleLateLeavesTheStepsEven) {
+// Up to half a period late the deadlines stay put: a late frame is as long as it was, and the next one as much shorter.
+TEST(FramePacer, AFrameIsAsLongAsItWasAndALateOneShortensTheNext) {
+    struct Case {
+        std::chrono::microseconds late;
+        double step;
+    };
     FramePacer pacer(FramePacer::Time{});
-    for (const auto late : {0ms, 5ms, 1ms, 8ms, 0ms}) EXPECT_NEAR(pacer.wake(pacer.deadline() + late), 1.0 / 60, 1e-6);
-    EXPECT_NEAR(pacer.wake(pacer.deadline() + 20ms), 1.0 / 60 + 0.02, 1e-6);
+    const auto first_deadline = pacer.deadline();
+    double seconds = 0;
+    int frame = 0;
+    for (const auto& [late, step] : {Case{0ms, 1.0 / 60},
+                                     {5ms, 1.0 / 60 + 0.005},
+                                     {1ms, 1.0 / 60 - 0.004},
+                                     {8ms, 1.0 / 60 + 0.007},
+                                     {0ms, 1.0 / 60 - 0.008},
+                                     {300us, 1.0 / 60 + 0.0003}}) {
+        const double reported = pacer.begin_frame(pacer.deadline() + late);
+        EXPECT_NEAR(reported, step, 1e-6) << "frame " << frame;
+        seconds += reported;
+        ++frame;
+        EXPECT_EQ(pacer.deadline() - first_deadline, frame * (first_deadline - FramePacer::Time{}));
+    }
+    EXPECT_NEAR(seconds, 6.0 / 60 + 0.0003, 1e-6);
+}
+
+// More than half a period late, it is no use keeping to the old deadlines: the next one is a period after the late
+// frame, which is reported in full.
+TEST(FramePacer, AFrameOverHalfAPeriodLateMovesTheDeadlines) {
+    for (const auto late : {9ms, 20ms, 100ms}) {
+        FramePacer pacer(FramePacer::Time{});
+        const auto period = pacer.deadline() - FramePacer::Time{};
+        const FramePacer::Time began = pacer.deadline() + late;
+        EXPECT_NEAR(pacer.begin_frame(began), 1.0 / 60 + std::chrono::duration<double>(late).count(), 1e-6);
+        EXPECT_EQ(pacer.deadline(), began + period);
+        EXPECT_NEAR(pacer.begin_frame(pacer.deadline()), 1.0 / 60, 1e-6);
+    }
+}
+
+// Frames that all run long, each by as much, are reported as long as they were, whether or not the deadlines move.
+TEST(FramePacer, FramesThatRunLongAreReportedAsLongAsTheyWere) {
+    for (const auto frame : {17ms, 20ms, 25ms, 100ms}) {
+        FramePacer pacer(FramePacer::Time{});
+        for (int count = 1; count <= 60; ++count) {
+            EXPECT_NEAR(pacer.begin_frame(FramePacer::Time{count * frame}),
+                        std::chrono::duration<double>(frame).count(), 1e-6)
+                << frame.count() << " ms, frame " << count;
+        }
+    }
 }
 
 TEST(FramePacer, ASlowFrameIsReportedInFullAStallAsOneFrameAndNeitherIsMadeUpFor) {
@@ -25,48 +67,4 @@ TEST(FramePacer, ASlowFrameIsReportedInFullAStallAsOneFrameAndNeitherIsMadeUpFor
         EXPECT_NEAR(pacer.begin_frame(FramePacer::Time{length}), reported, 1e-6);
         EXPECT_NEAR(pacer.begin_frame(pacer.deadline()), 1.0 / 60, 1e-6);
     }
-}
-
-// Sleeps that overshoot more and more every frame are taken as on time until one wakes over half a period late.
-TEST(FramePacer, LatenessWithinHalfAPeriodIsCarriedToTheFrameThatIsTrulyLate) {
-    FramePacer pacer(FramePacer::Time{});
-    double seconds = 0;
-    std::vector<double> steps;
-    for (int frame = 1; frame <= 60; ++frame) {
-        const double step = pacer.wake(FramePacer::Time{frame * 20ms});
-        seconds += step;
-        if (std::abs(step - 1.0 / 60) > 1e-6) steps.push_back(step);
-    }
-    EXPECT_NEAR(seconds, 1.2, 1.0 / 120);
-    EXPECT_EQ(steps.size(), 20);
-    for (const double step : steps) EXPECT_NEAR(step, 0.02 * 3 - 2.0 / 60, 1e-6);
-}
-
-// A frame that is ready only after its deadline did not wait: it took as long as it took, even a little too long.
-TEST(FramePacer, AFrameThatRanLongIsReportedAsLongAsItWas) {
-    struct Case {
-        std::chrono::microseconds frame;
-        double step;
-    };
-    for (const auto& [frame, step] : {Case{17ms, 0.017}, {20ms, 0.02}, {25ms, 0.025}, {100ms, 0.1}}) {
-        FramePacer pacer(FramePacer::Time{});
-        double seconds = 0;
-        for (int count = 1; count <= 60; ++count) {
-            const FramePacer::Time ready{count * frame};
-            const double reported = pacer.begin_after(ready, ready);
-            EXPECT_NEAR(reported, step, 1e-6) << frame.count() << " us, frame " << count;
-            seconds += reported;
-        }
-        EXPECT_NEAR(seconds, 60 * step, 1e-6);
-    }
-}
-
-// A frame that waited is begun on its deadline, and one after a stall on the next.
-TEST(FramePacer, AFrameThatWaitedBeginsOnItsDeadlineAlsoAfterAStall) {
-    FramePacer pacer(FramePacer::Time{});
-    EXPECT_NEAR(pacer.begin_after(pacer.deadline() - 5ms, pacer.deadline() + 2ms), 1.0 / 60, 1e-6);
-    const FramePacer::Time woke = pacer.deadline() + 1s;
-    EXPECT_NEAR(pacer.begin_after(woke, woke), 1.0 / 60, 1e-6);
-    EXPECT_NEAR(pacer.begin_after(woke + 10ms, pacer.deadline()), 1.0 / 60, 1e-6);
-    EXPECT_NEAR(pacer.begin_after(pacer.deadline() + 3ms, pacer.deadline() + 3ms), 1.0 / 60 + 0.003, 1e-6);
 }

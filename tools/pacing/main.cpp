@@ -45,6 +45,7 @@ struct Frame {
     double step = 0;          // `time_delta_true`
     double time_delta = 0;    // as the game used it
     bool full_speed = false;  // no pause, slow motion or hit-stop
+    bool cut_in = false;      // in the Break's slow motion, where an on-time frame rounds to no step at all
     double pilot = 0;         // the bot's choice, which the game itself doesn't spend
     double update = 0;        // the game's frame, sound included
     double present = 0;       // drawing the draw list, and the swap
@@ -108,6 +109,9 @@ nlohmann::ordered_json summarise(const Run& run, double load_before) {
     int whole = 0;
     int full_speed = 0;
     int whole_at_full_speed = 0;
+    int cut_in = 0;
+    int cut_in_moving = 0;
+    double cut_in_advance = 0;
     for (std::size_t i = 0; i < frames.size(); ++i) {
         const Frame& frame = frames[i];
         ++steps[fmt::format("{:.1f}", tenths(frame.step) / 10.0)];
@@ -115,6 +119,11 @@ nlohmann::ordered_json summarise(const Run& run, double load_before) {
             ++whole;
         } else {
             ++causes[cause(frame, i > 0 ? &frames[i - 1] : nullptr)];
+        }
+        if (frame.cut_in) {
+            ++cut_in;
+            cut_in_moving += frame.time_delta > 0;
+            cut_in_advance += frame.time_delta;
         }
         if (!frame.full_speed) continue;
         ++full_speed;
@@ -131,6 +140,10 @@ nlohmann::ordered_json summarise(const Run& run, double load_before) {
             {"whole_steps_percent", share(whole, static_cast<int>(frames.size()))},
             {"time_delta_1_at_full_speed_percent", share(whole_at_full_speed, full_speed)},
             {"full_speed_frames", full_speed},
+            {"break_cut_in",
+             {{"frames", cut_in},
+              {"frames_with_a_step", cut_in_moving},
+              {"battle_frames", std::round(cut_in_advance * 10) / 10}}},
             {"steps", steps},
             {"uneven_because", causes},
             {"interval_ms", spread(column(frames, &Frame::interval))},
@@ -189,6 +202,7 @@ Run fight(const Options& options) {
         hold(fighting ? pilot->decide() : Buttons{});
         battle.hp = battle.hp_max;
         frame.full_speed = game_clock.time_mod == 1 && game_clock.time_mod2 == 1;
+        frame.cut_in = game_clock.time_mod > 0 && game_clock.time_mod < 1;
         const WallClock::time_point decided = WallClock::now();
         game.options.frame_length = seconds;
         game.run();
