@@ -156,7 +156,7 @@ const std::vector<MenuScreen> screens{
          battle.boss_hp = 0;
          visit.wait([] { return round_state() == round_state_results; }, "the results");
      }},
-    // Two lines, which must not touch.
+    // A first clear of cap-cake opens two palettes, which the results list in a pop-up.
     {"palette-popup", 90,
      [](Visit& visit) {
          visit.fight(2);
