@@ -65,6 +65,7 @@ void game_init::create() {
     spawn<game_ad_mgr>(position(), layer::system);
     apply_debug_unlocks();
     settings.lang = language_of(host.os);
+    fit_window_scale();
     change_window_size();
 
     mixer().load_effects();
@@ -76,6 +77,7 @@ void game_init::begin_step() {
     if (current_room() != rm_init || !sign_in.wait()) return;
 
     load_game(sign_in.cloud_copy());
+    fit_window_scale();
     change_window_size();
     room_goto(rm_title);
     if (debug.debug_mode_allcharaunlocked) progress.character_progress.fill(true);

@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/palette.h"
+#include "core/palette_shader.h"
 #include "core/pause_menu.h"
 #include "core/settings.h"
 #include "core/window.h"
@@ -34,8 +35,21 @@ void draw_nopixel_text(Vec at, std::string_view text, const NopixelStyle& style)
     list_nopixel_text.push(at, text, style);
 }
 
-void TextQueue::push(Vec at, std::string_view text, const NopixelStyle& style) {
-    entries.push_back({at, characters.size(), text.size(), style});
+void draw_bold_sprite_text(const SpriteFont& font, Vec at, std::string_view text, const NopixelStyle& style) {
+    list_nopixel_text.push(at, text, style, &font);
+}
+
+MenuLettering::MenuLettering() {
+    list_nopixel_text.in_menu = true;
+}
+
+MenuLettering::~MenuLettering() {
+    list_nopixel_text.in_menu = false;
+}
+
+void TextQueue::push(Vec at, std::string_view text, const NopixelStyle& style, const SpriteFont* sprite_font) {
+    entries.push_back({at, characters.size(), text.size(), style, sprite_font});
+    entries.back().style.show_in_pause = style.show_in_pause || in_menu;
     characters += text;
 }
 
@@ -47,6 +61,7 @@ void TextQueue::clear() {
 void TextQueue::draw_smooth(double factor) const {
     set_linear_filtering(true);
     for (const Entry& entry : visible_entries()) {
+        if (entry.sprite_font) continue;
         const double scale = settings.screen_pixel_size / 4 * factor * entry.style.scale;
         draw_text(font_nopixel(settings.lang), text_of(entry), room_to_gui(entry.at), styled(entry.style, scale));
     }
@@ -57,12 +72,31 @@ void TextQueue::draw_pixelated() const {
     static std::string capitals;  // kept for its storage
     const ScreenFont font = font_pixel(settings.lang);
     for (const Entry& entry : visible_entries()) {
+        if (entry.sprite_font) {
+            draw_bold(*entry.sprite_font, entry);
+            continue;
+        }
         capitalise(capitals = text_of(entry));
         const Vec in_view = Vec{std::floor(entry.at.x), std::floor(entry.at.y)} - screen.view_corner;
         TextStyle style = styled(entry.style, 1);
         // A stroke one dot high can fall between two scanlines. A bold font has none.
         style.double_struck = !font.bold;
         draw_text(font, capitals, in_view * pixel_font_dots, style);
+    }
+}
+
+// As a pen of two dots by two would draw it: each stroke a dot wider and taller. The kana's gaps are two dots wide or
+// more at this resolution, so none closes.
+void TextQueue::draw_bold(const SpriteFont& font, const Entry& entry) const {
+    const PaletteShader recoloring;  // the coloured fonts hold key colours of their own
+    const Vec in_view = Vec{round_even(entry.at.x), round_even(entry.at.y)} - screen.view_corner;
+    const TextStyle style{.color = entry.style.color,
+                          .halign = entry.style.halign,
+                          .valign = entry.style.valign,
+                          .xscale = pixel_font_dots,
+                          .yscale = pixel_font_dots};
+    for (const Vec dot : {Vec{0, 0}, Vec{1, 0}, Vec{0, 1}, Vec{1, 1}}) {
+        draw_text(font, text_of(entry), in_view * pixel_font_dots + dot, style);
     }
 }
 

@@ -50,6 +50,15 @@ void fill_display() {
 
 }  // namespace
 
+void fit_window_scale() {
+    if (settings.windowmode != windowmode_windowed) return;
+    const Vec room = host.display->usable_size();
+    const Vec size = windowed_game_size();
+    int scale = settings.screen_pixel_size_saved;
+    while (scale > 1 && (size.x * scale > room.x || size.y * scale > room.y)) --scale;
+    settings.screen_pixel_size = scale;
+}
+
 void change_window_size() {
     if (settings.windowmode == windowmode_windowed) {
         open_window();

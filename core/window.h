@@ -22,5 +22,9 @@ inline Geometry geometry;
 // Applies the window mode, scale, shape and CRT mode. Replaces the camera, which ends any shake.
 void change_window_size();
 
+// Lowers a window's scale, for this run, to the largest up to the player's choice whose window fits on the display,
+// and at least 1. The choice stays in `screen_pixel_size_saved`, which the save keeps. Does nothing in full screen.
+void fit_window_scale();
+
 // Where a point of the room lies on the GUI layer, shake aside.
 Vec room_to_gui(Vec point);

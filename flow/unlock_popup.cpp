@@ -22,7 +22,8 @@ namespace {
 constexpr double centre_x = level_width / 2;
 constexpr double panel_rise = 31;
 constexpr double title_rise = 28;
-constexpr double line_height = 9;
+// Raised lettering takes 8 rows with its shadow, which would touch the next line at 9.
+constexpr double line_height = 11;
 constexpr double drop_height = 20;
 constexpr double drop_length = 12;
 constexpr double leave_length = 13;

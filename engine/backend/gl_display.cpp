@@ -114,6 +114,12 @@ public:
         return vec_of(mode.w, mode.h);
     }
 
+    Vec usable_size() const override {
+        SDL_Rect bounds{.w = first_window_size, .h = first_window_size};
+        if (SDL_GetDisplayUsableBounds(display_index(), &bounds) != 0) return display_size();
+        return vec_of(bounds.w, bounds.h);
+    }
+
     Vec window_size() const override { return is_fullscreen() ? display_size() : drawable_size(); }
 
     void set_windowed(Vec size) override {

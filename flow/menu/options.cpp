@@ -66,8 +66,8 @@ void toggle_fullscreen() {
         settings.windowmode = windowmode_fullscreen;
     } else {
         settings.windowmode = windowmode_windowed;
-        settings.screen_pixel_size = settings.screen_pixel_size_saved;
         settings.screen_shape_type = settings.screen_shape_type_saved;
+        fit_window_scale();
     }
     change_window_size();
 }
@@ -75,6 +75,7 @@ void toggle_fullscreen() {
 void next_shape() {
     settings.screen_shape_type = static_cast<ScreenShape>((settings.screen_shape_type + 1) % shape_keys.size());
     settings.screen_shape_type_saved = settings.screen_shape_type;
+    fit_window_scale();
     change_window_size();
 }
 

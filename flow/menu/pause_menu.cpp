@@ -9,6 +9,7 @@
 #include "core/music.h"
 #include "core/platform.h"
 #include "core/save.h"
+#include "core/text_queue.h"
 #include "engine/draw.h"
 #include "engine/input.h"
 #include "engine/surface.h"
@@ -166,6 +167,7 @@ Vec game_pause_mgr::anchor() {
 
 void game_pause_mgr::draw() {
     if (!is_open()) return;
+    const MenuLettering in_menu;
     cover_field();
     if (!on_title()) {
         draw_sprite(s_pause_titleframe, 0, anchor());

@@ -1,3 +1,7 @@
+#include <fmt/format.h>
+
+#include <map>
+
 #include "core/settings.h"
 #include "tests/core/save_fixture.h"
 
@@ -34,6 +38,37 @@ TEST_F(Save, EverythingComesBackInTheNextRun) {
 TEST_F(Save, MobileForgetsTheCrtChoice) {
     start_with_local(seal_save_map(R"({"crt_enabled":1,"crtmode_unlocked":1})"), {.os = os_kind_ios});
     EXPECT_FALSE(settings.crt_enabled || settings.crt_enabled_saved);
+}
+
+// A laptop's display is smaller than the default window, or than one that a larger display was given.
+TEST_F(Save, AWindowTooLargeForTheDisplayOpensAtTheLargestScaleThatFitsAndTheChoiceIsKept) {
+    const struct {
+        Vec display;
+        ScreenShape shape;
+        int chosen;
+        double opened;
+    } cases[] = {
+        {{1366, 768}, screen_shape_horizontal, 3, 2},  {{1280, 720}, screen_shape_horizontal, 3, 2},
+        {{1920, 1080}, screen_shape_horizontal, 3, 3}, {{1920, 1080}, screen_shape_horizontal, 5, 4},
+        {{1366, 768}, screen_shape_vertical, 3, 3},    {{1024, 600}, screen_shape_vertical, 3, 2},
+        {{1280, 720}, screen_shape_square, 4, 2},      {{800, 600}, screen_shape_horizontal, 3, 1},
+        {{320, 200}, screen_shape_horizontal, 3, 1},
+    };
+    const std::map<ScreenShape, Vec> view{
+        {screen_shape_horizontal, {480, 270}}, {screen_shape_vertical, {144, 256}}, {screen_shape_square, {270, 270}}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(testing::Message() << row.display.x << " x " << row.display.y << ", shape " << row.shape
+                                        << ", scale " << row.chosen);
+        const std::string chosen = fmt::format(R"({{"screen_pixel_size":{},"screen_shape_type":{}}})", row.chosen,
+                                               static_cast<int>(row.shape));
+        start_with_local(seal_save_map(chosen), {.display_size = row.display});
+        EXPECT_EQ(settings.screen_pixel_size, row.opened);
+        EXPECT_EQ(host.display->window_size(), view.at(row.shape) * row.opened);
+        save_game();
+
+        restart({.display_size = {15360, 8640}});
+        EXPECT_EQ(settings.screen_pixel_size, row.chosen) << "on a display large enough for it";
+    }
 }
 
 TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {

@@ -36,8 +36,10 @@ struct Lettering {
     void add(const SpriteDraw& draw) {
         const auto frames = fo_velvetdrop_small.glyphs->frames;
         if (std::ranges::none_of(frames, [&](const SpriteFrame& frame) { return &frame == draw.picture; })) return;
-        const double left = draw.x + draw.left;
-        glyphs.push_back({"a glyph", left, left + draw.picture->width, draw.y + 4});
+        // Kana in CRT mode are drawn at the texts' resolution; nothing else in the menus draws the font enlarged.
+        const double shrink = draw.xscale == pixel_font_dots ? 1 / pixel_font_dots : 1;
+        const double left = (draw.x + draw.left * draw.xscale) * shrink;
+        glyphs.push_back({"a glyph", left, left + draw.picture->width, draw.y * shrink + 4});
     }
 };
 
@@ -170,6 +172,54 @@ TEST(MenuLayout, SpriteFontGlyphsStandApart) {
             }
         }
     }
+}
+
+// The glyphs of the small sprite fonts that are kana, by their pictures.
+bool is_kana_picture(const SpriteFrame* picture) {
+    for (const SpriteFont* font : {&fo_velvetdrop_small, &fo_velvetdrop_small_color}) {
+        std::string_view characters = font->characters;
+        for (const SpriteFrame& frame : font->glyphs->frames) {
+            const std::string_view character = take_character(characters);
+            if (&frame == picture) return static_cast<unsigned char>(character.front()) == 0xe3;
+        }
+    }
+    return false;
+}
+
+// The tube breaks strokes of one pixel apart. At the texts' two dots a pixel a glyph that is also drawn a dot to its
+// right and a dot lower has strokes of three dots, as bold as the pixel font's labels beside it.
+TEST(MenuLayout, InCrtModeKanaOfTheSpriteFontsAreDrawnADotBolderAtTheResolutionOfTheTexts) {
+    MenuPlayer player;
+    progress.crtmode_unlocked = true;
+    settings.lang = lang_japanese;
+    settings.crt_enabled = true;
+    change_window_size();
+    const auto expect_bold_kana = [](const char* page) {
+        std::vector<SpriteDraw> kana;
+        for (const DrawCommand& command : draw_list.commands) {
+            const auto* sprite = std::get_if<SpriteDraw>(&command);
+            if (sprite && is_kana_picture(sprite->picture)) kana.push_back(*sprite);
+        }
+        EXPECT_FALSE(kana.empty()) << page;
+        const auto drawn_at = [&](const SpriteDraw& glyph, Vec dot) {
+            return std::ranges::any_of(kana, [&](const SpriteDraw& other) {
+                return other.picture == glyph.picture && other.x == glyph.x + dot.x && other.y == glyph.y + dot.y;
+            });
+        };
+        for (const SpriteDraw& glyph : kana) {
+            EXPECT_EQ(glyph.xscale, pixel_font_dots) << page << " at " << glyph.x << ", " << glyph.y;
+            EXPECT_TRUE(drawn_at(glyph, {1, 0}) || drawn_at(glyph, {-1, 0})) << page;
+            EXPECT_TRUE(drawn_at(glyph, {0, 1}) || drawn_at(glyph, {0, -1})) << page;
+        }
+    };
+
+    player.choose(pause_item_option);
+    player.run();
+    expect_bold_kana("the option page, with its title and the shape's value");
+    player.choose(option_item_back);
+    player.choose(pause_item_palette);
+    player.run(20);
+    expect_bold_kana("the palette page");
 }
 
 }  // namespace

@@ -114,6 +114,23 @@ TEST(Options, FullScreenSetsTheWindowAsideAndGivesItBackEvenAfterARestart) {
     EXPECT_EQ(window(), (Vec{144, 256} * 3));
 }
 
+// Each opens a new window, at the player's scale where it fits, and else at the largest that does.
+TEST(Options, OnASmallDisplayAnotherShapeOrTheWayBackFromFullScreenFitsTheWindowToIt) {
+    MenuPlayer player({.display_size = {1366, 768}});
+    EXPECT_EQ(window(), (Vec{480, 270} * 2));
+    player.choose(pause_item_option);
+    player.choose(option_item_window_shape);
+    EXPECT_EQ(window(), (Vec{144, 256} * 3));
+    player.choose(option_item_window_shape);
+    EXPECT_EQ(window(), (Vec{270, 270} * 2));
+    player.choose(option_item_window_shape);
+    EXPECT_EQ(window(), (Vec{480, 270} * 2));
+    player.choose(option_item_fullscreen);
+    player.choose(option_item_fullscreen);
+    EXPECT_EQ(window(), (Vec{480, 270} * 2));
+    EXPECT_EQ(settings.screen_pixel_size_saved, 3);
+}
+
 TEST(Options, TheCrtItemIsRefusedOn8bitAlone) {
     MenuPlayer player;
     progress.crtmode_unlocked = true;

@@ -16,6 +16,7 @@
 #include "flow/levelselect/level_select.h"
 #include "flow/menu/pause_menu.h"
 #include "flow/tutorial.h"
+#include "flow/unlock_popup.h"
 #include "tools/harness/harness.h"
 
 namespace {
@@ -154,6 +155,18 @@ const std::vector<MenuScreen> screens{
          battle.maxchainthislevel = battle.totalchainthislevel = 42;
          battle.boss_hp = 0;
          visit.wait([] { return round_state() == round_state_results; }, "the results");
+     }},
+    // A first clear of cap-cake opens two palettes, which the results list in a pop-up.
+    {"palette-popup", 90,
+     [](Visit& visit) {
+         visit.fight(2);
+         battle.boss_hp = 0;
+         visit.wait(
+             [] {
+                 const hud_draw_unlock* popup = first<hud_draw_unlock>();
+                 return popup && popup->shown;
+             },
+             "the palette pop-up");
      }},
     {"game-over", 90,
      [](Visit& visit) {
