@@ -59,6 +59,10 @@ LocalMap read_local_map() {
         leave_untouched(fmt::format("cannot be looked up: {}", lookup.error.message()));
         return {encode_save_map(), true};
     }
+    if (lookup.found && !lookup.plain) {
+        leave_untouched("is not a plain file");
+        return {encode_save_map(), true};
+    }
     if (lookup.found) {
         if (const auto map = unseal_save_map(read_file(path).value_or(""))) return {*map, false};
         if (save_state.another_copy_saves) {
@@ -114,7 +118,7 @@ FolderLock claim_save_folder() {
     if (save_state.another_copy_saves) {
         log_line("Save: another copy of the game is using {}, so this one plays on without saving", host.save_dir);
     } else {
-        remove_stale_drafts(host.save_dir);
+        for (const std::string_view file : {local_file, cloud_save_file}) remove_stale_drafts(save_path(file));
     }
     return lock;
 }

@@ -3,11 +3,13 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <csignal>
+#include <functional>
 #include <thread>
 
 #include "tests/core/save_fixture.h"
@@ -17,6 +19,7 @@
 namespace {
 
 namespace fs = std::filesystem;
+using namespace std::chrono_literals;
 
 // Each save differs from the one before it in several places, and often in its length.
 Progress progress_of_save(int number) {
@@ -154,14 +157,31 @@ TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
                drafts_left);
 }
 
-// The stand-ins' files are written as the save is, in folders of their own.
-TEST_F(Save, DraftsThatAKilledCopyLeftAreClearedAtTheNextStart) {
-    const fs::path drafts[] = {folder.path() / "savedata.ini.77-1.tmp", folder.path() / "steam/stats.txt.77-2.tmp"};
-    for (const fs::path& draft : drafts) ASSERT_TRUE(write_file(draft, "half"));
-    ASSERT_TRUE(write_file(folder.path() / "notes.tmp", "the player's"));
-    restart({.os = os_kind_windows});
-    for (const fs::path& draft : drafts) EXPECT_FALSE(file_exists(draft)) << draft;
-    EXPECT_TRUE(file_exists(folder.path() / "notes.tmp"));
+// The stand-ins' files are written as the save is, in folders of their own. The save folder may be one that holds
+// other programs' files too, some of them named as drafts are: those stay.
+TEST_F(Save, OnlyTheDraftsOfTheGamesOwnFilesAreClearedAtTheNextStart) {
+    const fs::path elsewhere = folder.path() / "elsewhere";
+    ASSERT_TRUE(write_file(elsewhere / "kept.ini", seal_save_map(encode_save_map())));
+    fs::create_symlink(elsewhere / "kept.ini", local);
+    const std::pair<const char*, bool> files[] = {
+        {"savedata.ini.77-1.tmp", false},
+        {"savedata.json.77-2.tmp", false},
+        {"savedata.ini.before-cloud-2.77-3.tmp", false},
+        {"elsewhere/kept.ini.77-4.tmp", false},
+        {"steam/stats.txt.77-5.tmp", false},
+        {"play_games/saved_game.json.77-6.tmp", false},
+        {"notes.tmp", true},
+        {"backup.7-3.tmp", true},
+        {"Documents/thesis/chapter.odt.2024-12.tmp", true},
+        {"Documents/savedata.ini.77-7.tmp", true},
+        {"elsewhere/savedata.ini.77-8.tmp", true},
+        {"steam/notes.txt.77-9.tmp", true},
+        {"savedata.ini.backup.77-10.tmp", true},
+        {"savedata.ini.77-11.tmp.old", true},
+    };
+    for (const auto& [file, _] : files) ASSERT_TRUE(write_file(folder.path() / file, "half"));
+    for (const OsKind os : {os_kind_windows, os_kind_android}) restart({.os = os});
+    for (const auto& [file, kept] : files) EXPECT_EQ(file_exists(folder.path() / file), kept) << file;
 }
 
 TEST_F(Save, ADiskThatFillsUpAtAnyByteLeavesTheOldSave) {
@@ -302,6 +322,48 @@ TEST_F(Save, TwoCopiesOnOneFolderKilledTogetherLeaveAWholeSave) {
         ASSERT_TRUE(progress == progress_of_save(progress.totalchain)) << "round " << round;
     }
     fmt::print("{} rounds of two copies killed together, {} saves\n", rounds, progress.totalchain);
+}
+
+// A pipe would keep the start waiting for a writer that never comes, and a folder's files are not ours to move.
+TEST_F(Save, WhatIsNoPlainFileIsLeftWhereItIsAndTheGamePlaysOn) {
+    const fs::path inside = folder.path() / "inside";
+    const std::pair<const char*, std::function<void()>> cases[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(local.c_str(), 0644), 0); }},
+        {"a link to a pipe",
+         [&] {
+             ASSERT_EQ(mkfifo(inside.c_str(), 0644), 0);
+             fs::create_symlink(inside, local);
+         }},
+        {"a folder", [&] { fs::create_directory(local); }},
+        {"a link to a folder",
+         [&] {
+             fs::create_directory(inside);
+             fs::create_symlink(inside, local);
+         }},
+    };
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        game.reset();
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        make();
+        const fs::file_type before = fs::status(local).type();
+
+        const pid_t copy = in_a_copy([&] {
+            Harness run({.save_dir = folder.path()});
+            run.boot();
+            write_save(1);
+        });
+        for (int waited = 0; waited < 500 && still_running(copy); ++waited) std::this_thread::sleep_for(10ms);
+        if (still_running(copy)) kill(copy, SIGKILL);
+        ASSERT_TRUE(ended_well(copy)) << "the start never ended";
+
+        restart();
+        EXPECT_EQ(current_room(), rm_title);
+        EXPECT_TRUE(game->logged("is not a plain file"));
+        EXPECT_EQ(fs::status(local).type(), before);
+        for (const fs::path& name : {local, inside}) EXPECT_FALSE(file_exists(name.string() + ".damaged-1"));
+    }
 }
 
 TEST_F(Save, ADamagedFileThatCannotBeMovedAsideIsNeverOverwritten) {
