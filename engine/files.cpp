@@ -164,6 +164,14 @@ bool write_file(const fs::path& path, std::string_view content) {
     return true;
 }
 
+bool can_write(const fs::path& path, std::string_view content) {
+    const fs::path draft = draft_for(end_of_links(path));
+    const bool written = flush_to_disk(draft, O_WRONLY | O_CREAT | O_EXCL, content);
+    if (!written) log_line("Cannot write beside {}: {}", path.string(), std::strerror(errno));
+    ::unlink(draft.c_str());
+    return written;
+}
+
 void delete_file(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
@@ -208,6 +216,11 @@ FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder, error);  // if this fails, nobody can hold it
     handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     elsewhere = handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool FolderLock::take() {
+    if (elsewhere && ::flock(handle, LOCK_EX | LOCK_NB) == 0) elsewhere = false;
+    return !elsewhere;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

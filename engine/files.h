@@ -33,6 +33,9 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::uin
 // Makes the folder if need be, and replaces the file whole or not at all. A link is written through, so the file that
 // it names is replaced and the link stays. A failure is logged.
 [[nodiscard]] bool write_file(const std::filesystem::path& path, std::string_view content);
+// Whether `content` could replace the file now: a draft of it is written where `write_file` would write one, and
+// thrown away. The file is left as it is.
+[[nodiscard]] bool can_write(const std::filesystem::path& path, std::string_view content);
 void delete_file(const std::filesystem::path& path);
 // Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure, and
 // nothing but a plain file is moved. A link is not moved: the file that it names is, within its own folder. A copy is
@@ -60,6 +63,8 @@ public:
     // True only when another holder, in this process or another, has the folder. A folder that can't be opened
     // can't be shared either.
     bool held_elsewhere() const { return elsewhere; }
+    // Takes the lock if its other holder has let it go. True once this one holds it.
+    bool take();
 
 private:
     int handle = -1;

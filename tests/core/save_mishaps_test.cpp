@@ -10,9 +10,13 @@
 #include <chrono>
 #include <csignal>
 #include <functional>
+#include <memory>
 #include <thread>
 
+#include "core/boss_data.h"
+#include "core/settings.h"
 #include "tests/core/save_fixture.h"
+#include "tests/flow/rounds.h"
 #include "tests/flow/small_print.h"
 #include "tests/support/long_form.h"
 
@@ -137,6 +141,18 @@ private:
     uid_t user = geteuid();
 };
 
+// What the last frame wrote in the screen font.
+bool on_screen(std::string_view key) {
+    return draw_list.characters.find(text_game(key, settings.lang)) != std::string::npos;
+}
+
+// Wins a fight, and waits until the panel is whole and may be left.
+void win_a_fight(Harness& game) {
+    start_fight(game, 2);
+    win(game, {.chain = 7});
+    ASSERT_TRUE(game.run_until([] { return battle.controlable; }, 600)) << "the results never end";
+}
+
 TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
     const int kills = rounds_to_play(100, 1500);
     int drafts_left = 0;
@@ -217,6 +233,64 @@ TEST_F(Save, AReadOnlyDiskLoadsAndPlaysAndTakesSavesAgainOnceItCan) {
     EXPECT_TRUE(progress == progress_of_save(3));
 }
 
+// Where the progress matters, a player reads it: on the title before playing, and under the results of a fight whose
+// records could not be kept. The game goes on, and once the save can be written again the notice goes.
+TEST_F(Save, APlayerIsToldOnScreenWhenProgressCannotBeSavedAndPlaysOn) {
+    const fs::path inside = folder.path() / "inside";
+    using Trouble = std::shared_ptr<void>;
+    const std::pair<const char*, std::function<Trouble()>> cases[] = {
+        {"a full disk", [] { return std::make_shared<FullDisk>(100); }},
+        {"a read-only folder", [&] { return std::make_shared<ReadOnly>(folder.path()); }},
+        {"a link loop",
+         [&] {
+             fs::remove(local);
+             fs::create_symlink("loop", local);
+             fs::create_symlink(local.filename(), folder.path() / "loop");
+             return Trouble();
+         }},
+        {"a link into a read-only folder",
+         [&] {
+             fs::create_directory(inside);
+             fs::rename(local, inside / "savedata.ini");
+             fs::create_symlink(inside / "savedata.ini", local);
+             fs::permissions(folder.path(), fs::perms{0755});
+             return std::make_shared<ReadOnly>(inside);
+         }},
+        {"a folder in its place",
+         [&] {
+             fs::remove(local);
+             fs::create_directory(local);
+             return Trouble();
+         }},
+    };
+    int lang = 0;
+    for (const auto& [what, make] : cases) {
+        SCOPED_TRACE(what);
+        game.reset();
+        fs::remove_all(folder.path());
+        fs::create_directory(folder.path());
+        restart();
+        write_save(1);
+        game.reset();
+        {
+            const Trouble trouble = make();
+            restart();
+            settings.lang = static_cast<Language>(lang++ % language_count);
+            game->run(60);
+            EXPECT_TRUE(on_screen("unsaved")) << "on the title";
+            win_a_fight(*game);
+            EXPECT_TRUE(on_screen("unsaved")) << "under the results";
+        }
+        if (fs::is_symlink(local) || fs::is_directory(local)) fs::remove(local);
+        restart();
+        game->run(60);
+        EXPECT_FALSE(on_screen("unsaved"));
+        EXPECT_EQ(std::ranges::count(small_print(), "v1.0.6"), 1);
+        win_a_fight(*game);
+        EXPECT_FALSE(on_screen("unsaved"));
+    }
+}
+
 TEST_F(Save, TheFirstStartNeedsNoWritableDisk) {
     const ReadOnly locked(folder.path());
     for (OsKind os : {os_kind_linux, os_kind_windows, os_kind_android, os_kind_ios}) {
@@ -269,7 +343,7 @@ TEST_F(Save, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
                   game->log(), [](const std::string& line) { return line.find("another copy") != std::string::npos; }),
               1);
     game->run(60);
-    EXPECT_EQ(std::ranges::count(small_print(), "open twice: not saving"), 1);
+    EXPECT_TRUE(on_screen("open twice"));
 
     close(first_copy);
     restart();
@@ -277,6 +351,70 @@ TEST_F(Save, ASecondCopyOnTheSameFolderPlaysOnWithoutSaving) {
     write_save(4);
     restart();
     EXPECT_TRUE(progress == progress_of_save(4));
+}
+
+// The first copy closes while the second plays on. At its next save the second takes the folder, and keeps what both
+// saved: each one's levels, palettes and characters, the better of their records, and the counts of both.
+TEST_F(Save, ASecondCopySavesOnceTheFirstHasClosedAndKeepsWhatBothSaved) {
+    const int both = boss_data[10].uniq_id, first_only = boss_data[11].uniq_id, second_only = boss_data[12].uniq_id;
+    restart();
+    progress.boss_progress[both] = true;
+    progress.resultdata_maxchain[both] = 10;
+    progress.resultdata_time[both] = 50'000;
+    progress.totalchain = 1000;
+    save_game();
+    game.reset();
+
+    int started[2], go_on[2];
+    ASSERT_EQ(pipe(started), 0);
+    ASSERT_EQ(pipe(go_on), 0);
+    char note = 0;
+    const pid_t first_copy = in_a_copy([&] {
+        Harness first({.save_dir = folder.path()});
+        first.boot();
+        if (write(started[1], &note, 1) != 1 || read(go_on[0], &note, 1) != 1) _exit(EXIT_FAILURE);
+        progress.boss_progress[first_only] = true;
+        progress.resultdata_maxchain[first_only] = 3;
+        progress.resultdata_time[both] = 40'000;
+        progress.totalchain += 50;
+        progress.palette_progress[7] = true;
+        save_game();
+    });
+    ASSERT_EQ(read(started[0], &note, 1), 1);
+
+    restart();
+    game->run(60);
+    EXPECT_TRUE(on_screen("open twice")) << "on the title";
+    progress.boss_progress[second_only] = true;
+    progress.resultdata_maxchain[second_only] = 0;
+    progress.resultdata_maxchain[both] = 20;
+    progress.resultdata_time[both] = 60'000;
+    progress.totalchain += 100;
+    progress.character_progress[chara_jasper] = true;
+    win_a_fight(*game);
+    EXPECT_TRUE(on_screen("open twice")) << "under the results";
+
+    ASSERT_EQ(write(go_on[1], &note, 1), 1);
+    ASSERT_TRUE(ended_well(first_copy));
+    game->enter_room(rm_levelselect);  // which saves
+    game->run();
+    EXPECT_TRUE(game->logged("so this one saves from now on"));
+    game->enter_room(rm_title);
+    game->run(60);
+    EXPECT_FALSE(on_screen("open twice"));
+
+    restart();
+    EXPECT_FALSE(game->logged("another copy"));
+    EXPECT_TRUE(progress.boss_progress[both] && progress.boss_progress[first_only] &&
+                progress.boss_progress[second_only]);
+    EXPECT_EQ(progress.resultdata_maxchain[both], 20);
+    EXPECT_EQ(progress.resultdata_time[both], 40'000);
+    EXPECT_EQ(progress.resultdata_maxchain[first_only], 3);
+    EXPECT_EQ(progress.resultdata_maxchain[second_only], 0);
+    EXPECT_GE(progress.resultdata_maxchain[boss_data[2].uniq_id], 7) << "the fight that the second copy won";
+    EXPECT_EQ(progress.totalchain, 1000 + 50 + 100 + 7);
+    EXPECT_TRUE(progress.palette_progress[7] && progress.character_progress[chara_jasper]);
+    for (int pipe_end : {started[0], started[1], go_on[0], go_on[1]}) close(pipe_end);
 }
 
 // The stand-ins' files are the first copy's too: the second neither writes them nor moves them aside.
