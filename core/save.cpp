@@ -178,7 +178,7 @@ void load_game(std::string_view play_games_copy) {
         log_line("Save: loading the cloud copy");
     } else {
         log_line("Save: the cloud copy is {}", why_not);
-        const bool saving = !save_state.write_protected && !save_state.another_copy_saves;
+        const bool saving = unsaved() == Unsaved::no;
         log_line("Save: {}", !local.fresh ? "loading the local copy"
                              : saving     ? "starting a new save"
                                           : "starting afresh, without saving");

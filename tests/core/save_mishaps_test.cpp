@@ -153,10 +153,16 @@ void win_a_fight(Harness& game) {
     ASSERT_TRUE(game.run_until([] { return battle.controlable; }, 600)) << "the results never end";
 }
 
+// Other programs' files, which a save folder shared with them holds beside the game's, some named as drafts are.
+const std::array others_files{"Documents/thesis/chapter.odt.2024-12.tmp", "Documents/savedata.ini.77-7.tmp",
+                              "Documents/backup.7-3.tmp"};
+
+// The folder is shared with other programs' files, which stay as they are.
 TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
     const int kills = rounds_to_play(100, 1500);
     int drafts_left = 0;
     Random random(1);
+    for (const char* file : others_files) ASSERT_TRUE(write_file(folder.path() / file, file));
     restart();
     for (int round = 0; round < kills; ++round) {
         const int before = progress.totalchain;
@@ -168,7 +174,10 @@ TEST_F(Save, AProcessKilledWhileItSavesLosesAtMostThatSave) {
         ASSERT_FALSE(game->logged("cannot be read") || game->logged("broken")) << "round " << round;
         ASSERT_TRUE(progress == progress_of_save(finished) || progress == progress_of_save(finished + 1))
             << "round " << round << ": save " << progress.totalchain << " in place of " << finished;
+        ASSERT_EQ(drafts_in(folder.path()), 0) << "round " << round;
+        ASSERT_EQ(unsaved(), Unsaved::no) << "round " << round;
     }
+    for (const char* file : others_files) EXPECT_EQ(read_file(folder.path() / file), file);
     fmt::print("{} kills in {} saves, {} of them with the new file half made\n", kills, progress.totalchain,
                drafts_left);
 }
@@ -211,8 +220,10 @@ TEST_F(Save, ADiskThatFillsUpAtAnyByteLeavesTheOldSave) {
             write_save(3);
         }
         ASSERT_TRUE(game->logged("Save: failed"));
+        ASSERT_EQ(unsaved(), Unsaved::cannot_write);
         ASSERT_EQ(drafts_in(folder.path()), 0);
         restart();
+        ASSERT_EQ(unsaved(), Unsaved::no);
         ASSERT_TRUE(progress == progress_of_save(1));
     }
 }
@@ -462,6 +473,70 @@ TEST_F(Save, TwoCopiesOnOneFolderKilledTogetherLeaveAWholeSave) {
     fmt::print("{} rounds of two copies killed together, {} saves\n", rounds, progress.totalchain);
 }
 
+// The first copy is killed while it saves over and over, and the second, which counts on and saves as often, takes the
+// folder at its next save. The save is whole, and holds at least what the first copy saved.
+TEST_F(Save, ASecondCopyThatOutlivesAKilledFirstKeepsAllThatItSaved) {
+    const int rounds = rounds_to_play(3, 60);
+    int taken_over = 0;
+    Random random(3);
+    restart();
+    write_save(1);
+    for (int round = 0; round < rounds; ++round) {
+        game.reset();
+        int reports[2];
+        ASSERT_EQ(pipe(reports), 0);
+        char report = 0;
+        const pid_t first = in_a_copy([&] {
+            Harness run({.save_dir = folder.path()});
+            run.boot();
+            for (;;) {
+                if (write(reports[1], &report, 1) != 1) _exit(EXIT_FAILURE);
+                write_save(progress.totalchain + 1);  // until killed
+            }
+        });
+        close(reports[1]);
+        ASSERT_EQ(read(reports[0], &report, 1), 1) << "the first copy never started";
+        const pid_t second = in_a_copy([&] {
+            Harness run({.save_dir = folder.path()});
+            run.boot();
+            for (;;) {
+                ++progress.totalchain;  // until killed
+                save_game();
+            }
+        });
+        std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0.05, 0.3)));
+        kill(first, SIGKILL);
+        EXPECT_TRUE(ended_well(first, SIGKILL));
+        int first_saves = 0;
+        while (read(reports[0], &report, 1) == 1) ++first_saves;
+        close(reports[0]);
+        std::this_thread::sleep_for(std::chrono::duration<double>(random.real(0, 0.3)));
+        kill(second, SIGKILL);
+        EXPECT_TRUE(ended_well(second, SIGKILL));
+
+        const int before = progress.totalchain;
+        restart();
+        ASSERT_FALSE(game->logged("cannot be read")) << "round " << round;
+        // A report comes before each save but the first: so many were finished, and perhaps one more.
+        ASSERT_GE(progress.totalchain, before + first_saves) << "round " << round;
+        taken_over += progress.totalchain > before + first_saves + 1;
+    }
+    fmt::print("{} rounds of a first copy killed beside a second, which took over in {}\n", rounds, taken_over);
+    EXPECT_GT(taken_over, 0);
+}
+
+// In a copy of this process, which is given 5 s.
+bool starts_and_saves(const fs::path& folder, OsKind os = os_kind_linux) {
+    const pid_t copy = in_a_copy([&] {
+        Harness run({.os = os, .save_dir = folder});
+        run.boot();
+        write_save(1);
+    });
+    for (int waited = 0; waited < 500 && still_running(copy); ++waited) std::this_thread::sleep_for(10ms);
+    if (still_running(copy)) kill(copy, SIGKILL);
+    return ended_well(copy);
+}
+
 // A pipe would keep the start waiting for a writer that never comes, and a folder's files are not ours to move.
 TEST_F(Save, WhatIsNoPlainFileIsLeftWhereItIsAndTheGamePlaysOn) {
     const fs::path inside = folder.path() / "inside";
@@ -487,20 +562,34 @@ TEST_F(Save, WhatIsNoPlainFileIsLeftWhereItIsAndTheGamePlaysOn) {
         make();
         const fs::file_type before = fs::status(local).type();
 
-        const pid_t copy = in_a_copy([&] {
-            Harness run({.save_dir = folder.path()});
-            run.boot();
-            write_save(1);
-        });
-        for (int waited = 0; waited < 500 && still_running(copy); ++waited) std::this_thread::sleep_for(10ms);
-        if (still_running(copy)) kill(copy, SIGKILL);
-        ASSERT_TRUE(ended_well(copy)) << "the start never ended";
-
+        ASSERT_TRUE(starts_and_saves(folder.path())) << "the start never ended";
         restart();
         EXPECT_EQ(current_room(), rm_title);
         EXPECT_TRUE(game->logged("is not a plain file"));
         EXPECT_EQ(fs::status(local).type(), before);
         for (const fs::path& name : {local, inside}) EXPECT_FALSE(file_exists(name.string() + ".damaged-1"));
+    }
+}
+
+// The stand-ins keep files of their own in the save folder: in the long form, each of them in turn.
+TEST_F(Save, APipeOrAFolderInPlaceOfAServicesFileHoldsNothingUp) {
+    const std::array files{"steam/stats.txt", "play_games/account.txt", "game_center/achievements.txt",
+                           "steam/achievements.txt", "play_games/achievements.txt"};
+    for (int i = 0; i < rounds_to_play(1, files.size()); ++i) {
+        for (const bool pipe : {true, false}) {
+            for (const OsKind os : {os_kind_windows, os_kind_android, os_kind_ios}) {
+                SCOPED_TRACE(testing::Message() << files[i] << (pipe ? " a pipe" : " a folder") << " on " << os);
+                game.reset();
+                fs::remove_all(folder.path());
+                const fs::path file = folder.path() / files[i];
+                fs::create_directories(pipe ? file.parent_path() : file);
+                if (pipe) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+                const fs::file_type before = fs::status(file).type();
+                ASSERT_TRUE(starts_and_saves(folder.path(), os)) << "the start never ended";
+                EXPECT_EQ(fs::status(file).type(), before);
+                EXPECT_FALSE(file_exists(file.string() + ".damaged-1"));
+            }
+        }
     }
 }
 
