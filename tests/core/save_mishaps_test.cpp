@@ -583,7 +583,9 @@ TEST_F(Save, APipeOrAFolderInPlaceOfAServicesFileHoldsNothingUp) {
                 fs::remove_all(folder.path());
                 const fs::path file = folder.path() / files[i];
                 fs::create_directories(pipe ? file.parent_path() : file);
-                if (pipe) ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+                if (pipe) {
+                    ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+                }
                 const fs::file_type before = fs::status(file).type();
                 ASSERT_TRUE(starts_and_saves(folder.path(), os)) << "the start never ended";
                 EXPECT_EQ(fs::status(file).type(), before);
