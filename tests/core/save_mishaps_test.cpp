@@ -141,6 +141,13 @@ private:
     uid_t user = geteuid();
 };
 
+// Ends the run, and empties its save folder for the next case.
+void end_and_empty(std::optional<Harness>& game, const fs::path& folder) {
+    game.reset();
+    fs::remove_all(folder);
+    fs::create_directory(folder);
+}
+
 // What the last frame wrote in the screen font.
 bool on_screen(std::string_view key) {
     return draw_list.characters.find(text_game(key, settings.lang)) != std::string::npos;
@@ -277,9 +284,7 @@ TEST_F(Save, APlayerIsToldOnScreenWhenProgressCannotBeSavedAndPlaysOn) {
     int lang = 0;
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
-        game.reset();
-        fs::remove_all(folder.path());
-        fs::create_directory(folder.path());
+        end_and_empty(game, folder.path());
         restart();
         write_save(1);
         game.reset();
@@ -556,9 +561,7 @@ TEST_F(Save, WhatIsNoPlainFileIsLeftWhereItIsAndTheGamePlaysOn) {
     };
     for (const auto& [what, make] : cases) {
         SCOPED_TRACE(what);
-        game.reset();
-        fs::remove_all(folder.path());
-        fs::create_directory(folder.path());
+        end_and_empty(game, folder.path());
         make();
         const fs::file_type before = fs::status(local).type();
 
@@ -579,8 +582,7 @@ TEST_F(Save, APipeOrAFolderInPlaceOfAServicesFileHoldsNothingUp) {
         for (const bool pipe : {true, false}) {
             for (const OsKind os : {os_kind_windows, os_kind_android, os_kind_ios}) {
                 SCOPED_TRACE(testing::Message() << files[i] << (pipe ? " a pipe" : " a folder") << " on " << os);
-                game.reset();
-                fs::remove_all(folder.path());
+                end_and_empty(game, folder.path());
                 const fs::path file = folder.path() / files[i];
                 fs::create_directories(pipe ? file.parent_path() : file);
                 if (pipe) {
