@@ -58,13 +58,14 @@ Game::Game(const Launch& launch) {
     host = launch.host;
     debug = launch.debug;
     seed_random(launch.seed);
-    save_folder = claim_save_folder();
+    claim_save_folder();
     local_services.emplace(launch.services, !save_state.another_copy_saves);
     start_world(game_rooms());
 }
 
 Game::~Game() {
     stop_world();
+    save_state.save_folder = {};
 }
 
 void Game::frame(double seconds) {

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/debug.h"
-#include "engine/files.h"
 #include "engine/host.h"
 #include "services/stand_ins.h"
 
@@ -30,6 +29,5 @@ public:
     StandIns& stand_ins() { return *local_services; }
 
 private:
-    FolderLock save_folder;  // for the whole run
     std::optional<StandIns> local_services;
 };

@@ -3,7 +3,9 @@
 #include "core/crt_filter.h"
 #include "core/music.h"
 #include "core/platform.h"
+#include "core/progress.h"
 #include "core/save_map.h"
+#include "core/save_merge.h"
 #include "core/settings.h"
 #include "engine/host.h"
 #include "engine/log.h"
@@ -20,9 +22,8 @@ bool steam_cloud_usable() {
 
 void save_game_local(std::string_view map) {
     if (save_state.another_copy_saves) return;
-    if (save_state.write_protected || !write_file(save_path(local_file), seal_save_map(map))) {
-        log_line("Save: failed to write version {}", save_state.save_data_version_local);
-    }
+    save_state.write_failed = save_state.write_protected || !write_file(save_path(local_file), seal_save_map(map));
+    if (save_state.write_failed) log_line("Save: failed to write version {}", save_state.save_data_version_local);
 }
 
 // The services take a file, which lasts only as long as they need it.
@@ -57,6 +58,10 @@ LocalMap read_local_map() {
     const FileLookup lookup = look_up(path);
     if (lookup.error) {
         leave_untouched(fmt::format("cannot be looked up: {}", lookup.error.message()));
+        return {encode_save_map(), true};
+    }
+    if (lookup.found && !lookup.plain) {
+        leave_untouched("is not a plain file");
         return {encode_save_map(), true};
     }
     if (lookup.found) {
@@ -106,20 +111,57 @@ void keep_what_the_cloud_replaces(std::string_view cloud, const LocalMap& local)
     }
 }
 
+// Drafts that a copy killed while it saved left behind.
+void clear_drafts() {
+    for (const std::string_view file : {local_file, cloud_save_file}) remove_stale_drafts(save_path(file));
+}
+
+// What this run loaded: the other copy's saves and this one's progress part from it.
+Progress progress_at_start;
+
+// A save that can be read may yet be impossible to write, and the player is told so before playing.
+void try_writing(std::string_view map) {
+    if (save_state.write_protected || save_state.another_copy_saves) return;
+    save_state.write_failed = !can_write(save_path(local_file), seal_save_map(map));
+    if (save_state.write_failed) log_line("Save: {} cannot be written: this run's progress is not kept", local_file);
+}
+
+// The other copy has closed. What it saved last is read as at start-up, and kept together with this run's progress.
+void take_over() {
+    save_state.another_copy_saves = false;
+    log_line("Save: the other copy has let go of {}, so this one saves from now on", host.save_dir);
+    clear_drafts();
+    const LocalMap theirs = read_local_map();
+    if (theirs.fresh) return;
+
+    const Settings own_settings = settings;
+    const Progress own = progress;
+    const std::int64_t own_version = save_state.save_data_version_local;
+    apply_save_map(theirs.map);
+    progress = merged_progress(progress_at_start, own, progress);
+    settings = own_settings;
+    save_state.save_data_version_local = std::max(own_version, save_state.save_data_version_local);
+}
+
 }  // namespace
 
-FolderLock claim_save_folder() {
-    FolderLock lock(host.save_dir);
-    save_state.another_copy_saves = lock.held_elsewhere();
+Unsaved unsaved() {
+    if (save_state.another_copy_saves) return Unsaved::open_twice;
+    return save_state.write_protected || save_state.write_failed ? Unsaved::cannot_write : Unsaved::no;
+}
+
+void claim_save_folder() {
+    save_state.save_folder = FolderLock(host.save_dir);
+    save_state.another_copy_saves = save_state.save_folder.held_elsewhere();
     if (save_state.another_copy_saves) {
         log_line("Save: another copy of the game is using {}, so this one plays on without saving", host.save_dir);
     } else {
-        remove_stale_drafts(host.save_dir);
+        clear_drafts();
     }
-    return lock;
 }
 
 void save_game() {
+    if (save_state.another_copy_saves && save_state.save_folder.take()) take_over();
     save_state.save_data_version_local = std::min(save_state.save_data_version_local + 1, max_save_version);
     const std::string map = encode_save_map();
     save_game_local(map);
@@ -136,12 +178,14 @@ void load_game(std::string_view play_games_copy) {
         log_line("Save: loading the cloud copy");
     } else {
         log_line("Save: the cloud copy is {}", why_not);
-        const bool saving = !save_state.write_protected && !save_state.another_copy_saves;
+        const bool saving = unsaved() == Unsaved::no;
         log_line("Save: {}", !local.fresh ? "loading the local copy"
                              : saving     ? "starting a new save"
                                           : "starting afresh, without saving");
     }
     apply_save_map(why_not.empty() ? cloud : local.map);
+    progress_at_start = progress;
+    if (!local.fresh) try_writing(local.map);
 
     apply_sound_volume();
     apply_music_volume();

@@ -10,18 +10,25 @@ constexpr std::string_view cloud_save_file = "savedata.json";
 struct SaveState {
     std::int64_t save_data_version_local = 0;  // counts the saves, so that the newer of two copies is known
     bool write_protected = false;              // a save that can't be read or looked up is in the way, and stays
-    bool another_copy_saves = false;           // another copy of the game holds the save folder: this one never saves
+    bool another_copy_saves = false;           // another copy of the game holds the save folder: this one doesn't save
+    bool write_failed = false;                 // the last save, or a trial at start-up, could not be written
+    FolderLock save_folder;                    // held by the copy of the game that saves
 };
 
 inline SaveState save_state;
 
-// Once, before anything is read from the save folder. The lock lasts as long as the returned value, which should be
-// the whole run. A copy of the game that doesn't get it plays on without saving, and says so.
-[[nodiscard]] FolderLock claim_save_folder();
+// Once, before anything is read from the save folder; the lock is held until `save_state` is reset. A copy of the
+// game that doesn't get it plays on without saving, and tries again at each save.
+void claim_save_folder();
 
 // Writes the progress and the settings, and sends them to the platform's cloud. A failure is logged, and leaves the
-// old save whole.
+// old save whole. A copy of the game that finds the save folder free again takes it, and keeps in its save what the
+// other copy saved as well as its own.
 void save_game();
+
+// Why the progress is not being kept, for the player to be told.
+enum class Unsaved { no, open_twice, cannot_write };
+Unsaved unsaved();
 
 // Once, at start-up: loads the local save or a cloud copy that is at least as new. `play_games_copy` is the text that
 // Google Play Games delivered, if any.

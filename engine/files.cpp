@@ -26,19 +26,30 @@ fs::path draft_for(const fs::path& file) {
     return fmt::format("{}.{}-{}.tmp", file.string(), ::getpid(), ++drafts);
 }
 
-bool is_draft(const fs::path& file) {
-    const std::string name = file.filename().string();
-    const auto digits = [](std::string_view part) {
-        return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
-    };
-    const std::string_view suffix = ".tmp";
-    if (!name.ends_with(suffix)) return false;
-    const std::string_view stem = std::string_view(name).substr(0, name.size() - suffix.size());
-    const std::size_t dot = stem.rfind('.');
-    if (dot == 0 || dot == std::string_view::npos) return false;
-    const std::string_view mark = stem.substr(dot + 1);
-    const std::size_t dash = mark.find('-');
-    return dash != std::string_view::npos && digits(mark.substr(0, dash)) && digits(mark.substr(dash + 1));
+bool all_digits(std::string_view part) {
+    return !part.empty() && std::ranges::all_of(part, [](unsigned char c) { return std::isdigit(c); });
+}
+
+// `<a>-<n>`, where `a` is a number too, or for a label a lower-case word that may hold dashes.
+bool numbered(std::string_view part, bool labelled) {
+    const std::size_t dash = part.rfind('-');
+    if (dash == std::string_view::npos || !all_digits(part.substr(dash + 1))) return false;
+    const std::string_view head = part.substr(0, dash);
+    if (!labelled) return all_digits(head);
+    return !head.empty() && std::ranges::all_of(head, [](unsigned char c) { return std::islower(c) || c == '-'; });
+}
+
+// Whether `name` is that of a draft of `file`, or of a copy kept beside it: `<file>.<process>-<n>.tmp` or
+// `<file>.<label>-<n>.<process>-<n>.tmp`.
+bool is_draft_of(std::string_view file, std::string_view name) {
+    constexpr std::string_view suffix = ".tmp";
+    if (name.size() <= file.size() + suffix.size() || !name.starts_with(file) || !name.ends_with(suffix)) return false;
+    std::string_view mark = name.substr(file.size(), name.size() - file.size() - suffix.size());
+    if (!mark.starts_with('.')) return false;
+    mark.remove_prefix(1);
+    const std::size_t dot = mark.find('.');
+    if (dot == std::string_view::npos) return numbered(mark, false);
+    return numbered(mark.substr(0, dot), true) && numbered(mark.substr(dot + 1), false);
 }
 
 // The file that a chain of links ends at, which need not exist yet. A relative link starts from its own folder.
@@ -116,13 +127,15 @@ FileLookup look_up(const fs::path& path) {
     FileLookup lookup;
     const fs::file_type type = fs::status(path, lookup.error).type();
     lookup.found = type != fs::file_type::not_found && type != fs::file_type::none;
+    lookup.plain = type == fs::file_type::regular;
     if (type == fs::file_type::not_found) lookup.error.clear();
     return lookup;
 }
 
-// The size is the open file's, since another process may put a new file in its place at any moment.
+// The size is the open file's, since another process may put a new file in its place at any moment. A pipe would
+// keep the open waiting for a writer, and so none is waited for.
 std::optional<std::string> read_file(const fs::path& path, std::uintmax_t largest) {
-    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (file < 0) return {};
     struct stat facts {};
     std::optional<std::string> content;
@@ -151,6 +164,14 @@ bool write_file(const fs::path& path, std::string_view content) {
     return true;
 }
 
+bool can_write(const fs::path& path, std::string_view content) {
+    const fs::path draft = draft_for(end_of_links(path));
+    const bool written = flush_to_disk(draft, O_WRONLY | O_CREAT | O_EXCL, content);
+    if (!written) log_line("Cannot write beside {}: {}", path.string(), std::strerror(errno));
+    ::unlink(draft.c_str());
+    return written;
+}
+
 void delete_file(const fs::path& path) {
     std::error_code error;
     fs::remove(path, error);
@@ -160,6 +181,8 @@ void delete_file(const fs::path& path) {
 // A link stays where it is, so that what is written next goes through it to the same place.
 std::optional<fs::path> move_aside(const fs::path& path, std::string_view label) {
     const fs::path file = end_of_links(path);
+    std::error_code error;
+    if (!fs::is_regular_file(fs::symlink_status(file, error))) return {};
     auto aside = free_name_beside(file, label);
     if (aside && std::rename(file.c_str(), aside->c_str()) != 0) return {};
     return aside;
@@ -172,12 +195,19 @@ std::optional<fs::path> copy_aside(const fs::path& path, std::string_view label)
     return aside;
 }
 
-void remove_stale_drafts(const fs::path& folder) {
-    // Stepped by hand, since the loop's own step throws on a folder it can't read.
-    std::error_code error;
-    for (fs::recursive_directory_iterator entry(folder, fs::directory_options::skip_permission_denied, error);
-         !error && entry != fs::recursive_directory_iterator(); entry.increment(error)) {
-        if (is_draft(entry->path())) delete_file(entry->path());
+void remove_stale_drafts(const fs::path& path) {
+    // A copy kept of a link lies beside the link, while what is written through it lies beside the file it names.
+    for (const fs::path& file : {path.lexically_normal(), end_of_links(path)}) {
+        const fs::path folder = file.has_parent_path() ? file.parent_path() : ".";
+        const std::string name = file.filename().string();
+        // Stepped by hand, since the loop's own step throws on a folder it can't read.
+        std::error_code error;
+        for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+             entry.increment(error)) {
+            if (is_draft_of(name, entry->path().filename().string()) && entry->is_regular_file(error)) {
+                delete_file(entry->path());
+            }
+        }
     }
 }
 
@@ -186,6 +216,11 @@ FolderLock::FolderLock(const fs::path& folder) {
     fs::create_directories(folder, error);  // if this fails, nobody can hold it
     handle = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     elsewhere = handle >= 0 && ::flock(handle, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+}
+
+bool FolderLock::take() {
+    if (elsewhere && ::flock(handle, LOCK_EX | LOCK_NB) == 0) elsewhere = false;
+    return !elsewhere;
 }
 
 FolderLock::FolderLock(FolderLock&& other) noexcept

@@ -23,6 +23,7 @@ bool file_exists(const std::filesystem::path& path);
 // that is too long or a folder that can't be searched; a file that is plainly missing is no error.
 struct FileLookup {
     bool found = false;
+    bool plain = false;  // a file of data, not a folder, a pipe or a device
     std::error_code error;
 };
 FileLookup look_up(const std::filesystem::path& path);
@@ -32,17 +33,22 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::uin
 // Makes the folder if need be, and replaces the file whole or not at all. A link is written through, so the file that
 // it names is replaced and the link stays. A failure is logged.
 [[nodiscard]] bool write_file(const std::filesystem::path& path, std::string_view content);
+// Whether `content` could replace the file now: a draft of it is written where `write_file` would write one, and
+// thrown away. The file is left as it is.
+[[nodiscard]] bool can_write(const std::filesystem::path& path, std::string_view content);
 void delete_file(const std::filesystem::path& path);
-// Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure. A link
-// is not moved: the file that it names is, within its own folder. A copy is made beside the name given.
+// Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure, and
+// nothing but a plain file is moved. A link is not moved: the file that it names is, within its own folder. A copy is
+// made beside the name given.
 [[nodiscard]] std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path,
                                                               std::string_view label = "damaged");
 [[nodiscard]] std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path,
                                                               std::string_view label);
 
-// Deletes what writes in the folder and the folders within it left half made when their process died. Only for the
-// holder of its lock. Links to folders are not followed: what lies behind them may be another's.
-void remove_stale_drafts(const std::filesystem::path& folder);
+// Deletes the drafts of the file, and of the copies kept beside it, that writes left half made when their process
+// died. They lie beside the file that a link names. Only for the holder of the folder's lock. Nothing else is touched:
+// the folder may hold other programs' files too.
+void remove_stale_drafts(const std::filesystem::path& file);
 
 // An advisory lock on a folder, held from its making to its end, or to the end of the process. It never waits.
 class FolderLock {
@@ -57,6 +63,8 @@ public:
     // True only when another holder, in this process or another, has the folder. A folder that can't be opened
     // can't be shared either.
     bool held_elsewhere() const { return elsewhere; }
+    // Takes the lock if its other holder has let it go. True once this one holds it.
+    bool take();
 
 private:
     int handle = -1;

@@ -2,6 +2,7 @@
 
 #include "core/fonts.h"
 #include "core/palette_list.h"
+#include "core/save.h"
 #include "core/settings.h"
 #include "core/text_queue.h"
 
@@ -49,4 +50,13 @@ void draw_heading(std::string_view text, Vec at) {
 
 std::string hyphenated(std::string_view text) {
     return '-' + std::string(text) + '-';
+}
+
+bool draw_unsaved_notice(Vec at) {
+    const Unsaved why = unsaved();
+    if (why == Unsaved::no) return false;
+    // In the screen font, which has every language's letters, at the size of the control legend.
+    draw_nopixel_text(at, text_game(why == Unsaved::open_twice ? "open twice" : "unsaved", settings.lang),
+                      {.scale = 0.4, .color = key_color_scnd, .halign = HAlign::center});
+    return true;
 }

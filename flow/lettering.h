@@ -17,3 +17,7 @@ void draw_heading(std::string_view text, Vec at);
 
 // "-text-"
 std::string hyphenated(std::string_view text);
+
+// Where it matters, a screen says that the progress is not being kept, in the place of some small print of its own.
+// False, with nothing drawn, while it is kept.
+bool draw_unsaved_notice(Vec at);

@@ -10,7 +10,6 @@
 #include "core/particle_types.h"
 #include "core/platform.h"
 #include "core/progress.h"
-#include "core/save.h"
 #include "engine/random.h"
 #include "flow/lettering.h"
 
@@ -21,8 +20,6 @@ constexpr double fade_in_count_max = 45;
 constexpr std::string_view pc_version = "1.0.6";
 constexpr std::string_view mobile_version = "1.0.26";
 constexpr std::string_view makers_notice = "a game by\nthe catchfire team";
-constexpr std::string_view unsaved_notice =
-    "open twice: not saving";  // in the version's place, which every shape shows
 
 enum { logo_state_hidden, logo_state_rising, logo_state_bobbing };
 
@@ -64,9 +61,10 @@ void game_title::draw() {
         main_page.draw(touch ? Vec{anchor().x + 6, 133} : Vec{anchor().x - 4, 139});
     }
 
+    // In the version's place, which every shape shows.
+    const Vec version_at{level_width / 2, touch ? 5 : level_height - 5};
     const std::string version = 'v' + std::string(platform.is_mobile() ? mobile_version : pc_version);
-    draw_small_text(save_state.another_copy_saves ? unsaved_notice : std::string_view(version),
-                    {level_width / 2, touch ? 5 : level_height - 5}, key_color_dark);
+    if (!draw_unsaved_notice(version_at)) draw_small_text(version, version_at, key_color_dark);
     if (!touch) draw_small_text(makers_notice, {level_width / 2, 8}, key_color_dark);
 }
 

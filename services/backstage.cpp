@@ -58,6 +58,7 @@ std::optional<Entry> read_entry(std::string_view line) {
 }  // namespace
 
 Ledger::Ledger(std::filesystem::path path, bool keeps_file) : file(std::move(path)), keeps_file(keeps_file) {
+    if (keeps_file) remove_stale_drafts(file);
     const FileLookup lookup = look_up(file);
     if (!lookup.found && !lookup.error) return;
 

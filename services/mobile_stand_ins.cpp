@@ -22,7 +22,9 @@ void post_ad_event(const char* type, bool loaded = false) {
 PlayGamesStandIn::PlayGamesStandIn(Backstage& shared)
     : achievements(save_path("play_games/achievements.txt"), shared.keeps_files),
       backstage(shared),
-      account(save_path("play_games/account.txt"), shared.keeps_files) {}
+      account(save_path("play_games/account.txt"), shared.keeps_files) {
+    if (shared.keeps_files) remove_stale_drafts(cloud_path());
+}
 
 void PlayGamesStandIn::sign_in() {
     if (signed_in()) return;

@@ -41,6 +41,8 @@ void SteamStandIn::delete_cloud_file(std::string_view name) {
 }
 
 int SteamStandIn::copy_to_cloud(std::string_view cloud_name, std::string_view local_name) {
+    // Only a copy of the game that keeps the save folder uploads, and any name may be uploaded.
+    remove_stale_drafts(cloud_path(cloud_name));
     const auto content = read_file(save_path(local_name));
     return backstage.working() && content && write_file(cloud_path(cloud_name), *content) ? 1 : 0;
 }

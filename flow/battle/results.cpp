@@ -6,6 +6,7 @@
 #include "core/boss_data.h"
 #include "core/crt_filter.h"
 #include "core/layers.h"
+#include "flow/lettering.h"
 #include "flow/menu/pause_menu.h"
 
 namespace {
@@ -34,6 +35,7 @@ constexpr double row_sound_delay = 5;
 constexpr int popup_depth = layer::hud5 - 20;
 constexpr double popup_rise_length = 13;
 constexpr double popup_gap = 10;
+constexpr Vec unsaved_notice_at{72, 204};
 
 }  // namespace
 
@@ -105,6 +107,8 @@ void Results::draw() {
 
     advance_rows();
     for (int row = 0; row < row_flash && rows[row].shown(); ++row) draw_row(row, rows[row].offset());
+    // Under the panel once it is whole, when its records could not be kept.
+    if (rows[row_flash].shown()) draw_unsaved_notice(unsaved_notice_at);
     stars.rock();
     stars.blink();
     palette_popup.move();

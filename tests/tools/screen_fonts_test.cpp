@@ -78,7 +78,16 @@ double room_for(const std::string& key) {
         {"tuto1", 58},          {"tuto2", 58},          {"tuto3", whole_panel}, {"tuto4", 68},
         {"tuto5", whole_panel}, {"tuto6", whole_panel}, {"tuto7", whole_panel}, {"cleared", 128}};
     constexpr double menu_row = 88;
+    constexpr double across_the_field = 136;  // 4 px from each edge
+    if (key == "unsaved" || key == "open twice") return across_the_field;
     return rooms.contains(key) ? rooms.at(key) : menu_row;
+}
+
+// Of the size that the widths are measured at, which is that of the menus. The pixel font in CRT mode has one size.
+double scale_of(const std::string& key) {
+    constexpr double menus = 0.5;
+    constexpr double small_print = 0.4;
+    return key == "unsaved" || key == "open twice" ? small_print / menus : 1;
 }
 
 TEST(ScreenFonts, EveryTextHasItsGlyphsAndFitsItsRoomWithAndWithoutTheCrt) {
@@ -101,9 +110,13 @@ TEST(ScreenFonts, EveryTextHasItsGlyphsAndFitsItsRoomWithAndWithoutTheCrt) {
                 if (is_in_sprite_font(name, key)) continue;
                 SCOPED_TRACE(key + " in " + language.tag);
                 const std::u32string text = decoded(entry.value(language.tag, entry.at("en").get<std::string>()));
-                EXPECT_LE(screen_font.width_of(text), room_for(key));
+                EXPECT_LE(screen_font.width_of(text) * scale_of(key), room_for(key));
                 if (std::ranges::count(language_list, key) > 0) continue;  // CRT mode has its own names for these
-                EXPECT_LE(crt_font.width_of(language.has_pixel_font ? upper_cased(text) : text), room_for(key));
+                if (language.has_pixel_font) {
+                    EXPECT_LE(crt_font.width_of(upper_cased(text)), room_for(key));
+                } else {
+                    EXPECT_LE(crt_font.width_of(text) * scale_of(key), room_for(key));
+                }
             }
         }
     }

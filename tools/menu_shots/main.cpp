@@ -26,6 +26,7 @@ struct Options {
     std::vector<int> languages{lang_english, lang_japanese, lang_french};
     std::vector<std::string> only;
     double scale = 3;
+    bool unsaved = false;
 };
 
 game_pause_mgr& menu() {
@@ -186,9 +187,13 @@ std::string language_name(int lang) {
     return names.at(static_cast<std::size_t>(lang));
 }
 
-// A fresh game for each picture, so that no screen inherits another's state.
-Image shoot(const MenuScreen& screen, int lang, bool crt, double scale) {
-    Harness game({.render = true});
+// A fresh game for each picture, so that no screen inherits another's state. An unsaved game finds a folder in its
+// save's place, which it leaves there.
+Image shoot(const MenuScreen& screen, int lang, bool crt, const Options& options) {
+    const double scale = options.scale;
+    const TempFolder saves;
+    if (options.unsaved) std::filesystem::create_directory(saves.path() / "savedata.ini");
+    Harness game({.save_dir = saves.path().string(), .render = true});
     game.boot();
     progress.crtmode_unlocked = true;
     settings.lang = static_cast<Language>(lang);
@@ -245,6 +250,7 @@ int main(int argc, char** argv) {
             ->check(CLI::Range(0, language_count - 1));
         command_line.add_option("--only", options.only, "Only these screens");
         command_line.add_option("--scale", options.scale, "Window pixels to a game pixel")->check(CLI::Range(1, 6));
+        command_line.add_flag("--unsaved", options.unsaved, "With a save that can't be written");
         CLI11_PARSE(command_line, argc, argv);
 
         std::filesystem::create_directories(options.folder);
@@ -253,7 +259,7 @@ int main(int argc, char** argv) {
             std::vector<Image> fields;
             for (const int lang : options.languages) {
                 for (const bool crt : {false, true}) {
-                    const Image picture = shoot(screen, lang, crt, options.scale);
+                    const Image picture = shoot(screen, lang, crt, options);
                     save(picture, options.folder / fmt::format("{}-{}-{}.png", screen.name, language_name(lang),
                                                                crt ? "crt" : "plain"));
                     fields.push_back(field_of(picture, options.scale));
