@@ -114,8 +114,10 @@ void MusicStream::queue_chunk() {
     read_to_end_ = frames < wanted || next_frame_ + frames == end_frame_;
     if (frames <= 0) return;
     const auto read = std::span(samples_).first(frames * channels);
-    for (std::size_t i = 0; i < read.size() && carried_laid_ < carried_.size(); ++i)
+    // The ring the end before left, laid over this pass from where it goes on.
+    for (std::size_t i = 0; i < read.size() && carried_laid_ < carried_.size(); ++i) {
         read[i] += carried_[carried_laid_++];
+    }
     if (next_frame_ == first_frame_ && queue_.empty()) fade_in(read);
     const ALuint buffer = spare_buffers_.back();
     spare_buffers_.pop_back();
