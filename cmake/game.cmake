@@ -63,8 +63,15 @@ target_link_libraries(fight_mix PRIVATE mix app CLI11::CLI11)
 target_compile_definitions(fight_mix PRIVATE DATA_FOLDER="${DATA_DIR}"
                                              MUSIC_FOLDER="${PROJECT_SOURCE_DIR}/assets/music")
 add_dependencies(fight_mix audio_data)
-add_executable(mix_tests tests/tools/mix_test.cpp)
-target_link_libraries(mix_tests PRIVATE mix GTest::gtest_main)
+add_library(heard STATIC tools/heard/heard.cpp)
+target_link_libraries(heard PUBLIC synth_core)
+add_executable(music_heard tools/heard/main.cpp)
+target_link_libraries(music_heard PRIVATE heard mix CLI11::CLI11 fmt::fmt)
+target_compile_definitions(music_heard PRIVATE DATA_FOLDER="${DATA_DIR}"
+                                               MUSIC_FOLDER="${PROJECT_SOURCE_DIR}/assets/music")
+add_dependencies(music_heard audio_data)
+add_executable(mix_tests tests/tools/mix_test.cpp tests/tools/heard_test.cpp)
+target_link_libraries(mix_tests PRIVATE mix heard GTest::gtest_main)
 gtest_discover_tests(mix_tests DISCOVERY_MODE PRE_TEST)
 
 add_executable(menu_shots tools/menu_shots/main.cpp)

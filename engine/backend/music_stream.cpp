@@ -7,6 +7,7 @@
 
 #include "engine/backend/openal_source.h"
 #include "engine/log.h"
+#include "engine/music_file.h"
 
 namespace {
 
@@ -16,14 +17,11 @@ constexpr int chunk_count = 8;
 constexpr sf_count_t chunk_frames = 4096;
 // Three frames at 15 frames a second.
 constexpr double handover_seconds = 0.2;
-// A start out of silence on a sample other than zero clicks: in the middle of a wave, or on what a track's end leaves
-// ringing over its start. At a seam the loop point is queued behind the end still being heard, and goes on from it as
-// it is.
-constexpr std::size_t fade_in_frames = 96;
-
+// A start out of silence on a sample other than zero clicks, in the middle of a wave. At a seam the loop point is
+// queued behind the end still being heard, and goes on from it as it is.
 void fade_in(std::span<float> samples) {
-    for (std::size_t frame = 0; frame < std::min(samples.size() / channels, fade_in_frames); ++frame) {
-        const auto gain = static_cast<float>(frame) / fade_in_frames;
+    for (std::size_t frame = 0; frame < std::min(samples.size() / channels, music_fade_in_frames); ++frame) {
+        const auto gain = static_cast<float>(frame) / music_fade_in_frames;
         for (int c = 0; c < channels; ++c) samples[frame * channels + c] *= gain;
     }
 }
@@ -36,9 +34,18 @@ MusicStream::MusicStream()
 }
 
 void MusicStream::open(const std::filesystem::path& path) {
+    // Whatever of the ring is still unread comes now, at the latest.
+    if (file_ && read_to_end_) read_ring(file_.frames());
+    carried_ = std::move(ring_);
+    carried_laid_ = 0;
+    ring_.clear();
+    ring_read_ = false;
+
     const SndfileHandle file(path.string());
     if (file.error() == SF_ERR_NO_ERROR && file.channels() == channels) {
         file_ = file;
+        const char* comment = file_.getString(SF_STR_COMMENT);
+        end_frame_ = std::min(ring_start(comment != nullptr ? comment : "").value_or(file_.frames()), file_.frames());
     } else {
         log_line("cannot play {}", path.string());
         file_ = {};
@@ -51,13 +58,21 @@ void MusicStream::open(const std::filesystem::path& path) {
 void MusicStream::stop() {
     drop_queue();
     playing_ = false;
+    ring_.clear();
+    read_to_end_ = false;
 }
 
 void MusicStream::seek(double seconds) {
     if (!file_) return;
-    if (next_frame_ != first_frame_) drop_queue();
-    first_frame_ = next_frame_ = std::clamp<sf_count_t>(std::llround(seconds * file_.samplerate()), 0, file_.frames());
-    read_to_end_ = file_.seek(next_frame_, SEEK_SET) < 0;
+    // A move once the track is under way starts it afresh, out of silence.
+    if (next_frame_ != first_frame_) {
+        drop_queue();
+        carried_.clear();
+    }
+    ring_.clear();
+    ring_read_ = false;
+    first_frame_ = next_frame_ = std::clamp<sf_count_t>(std::llround(seconds * file_.samplerate()), 0, end_frame_);
+    read_to_end_ = file_.seek(next_frame_, SEEK_SET) < 0 || next_frame_ == end_frame_;
 }
 
 void MusicStream::set_gain(double gain) const {
@@ -70,6 +85,8 @@ void MusicStream::feed() {
     const bool sounding = is_sounding(source_);
     reclaim(source_value(source_, AL_BUFFERS_PROCESSED));
     while (!spare_buffers_.empty() && !read_to_end_) queue_chunk();
+    // A little each frame, so that no frame decodes all of it.
+    if (read_to_end_) read_ring(chunk_frames);
     if (!sounding && !queue_.empty()) alSourcePlay(source_);
     if (read_to_end_ && static_cast<double>(frames_unheard()) < handover_seconds * file_.samplerate()) playing_ = false;
 }
@@ -92,10 +109,15 @@ void MusicStream::reclaim(int chunks) {
 }
 
 void MusicStream::queue_chunk() {
-    const sf_count_t frames = file_.readf(samples_.data(), chunk_frames);
-    read_to_end_ = frames < chunk_frames;
+    const sf_count_t wanted = std::min(chunk_frames, end_frame_ - next_frame_);
+    const sf_count_t frames = file_.readf(samples_.data(), wanted);
+    read_to_end_ = frames < wanted || next_frame_ + frames == end_frame_;
     if (frames <= 0) return;
     const auto read = std::span(samples_).first(frames * channels);
+    // The ring the end before left, laid over this pass from where it goes on.
+    for (std::size_t i = 0; i < read.size() && carried_laid_ < carried_.size(); ++i) {
+        read[i] += carried_[carried_laid_++];
+    }
     if (next_frame_ == first_frame_ && queue_.empty()) fade_in(read);
     const ALuint buffer = spare_buffers_.back();
     spare_buffers_.pop_back();
@@ -103,6 +125,17 @@ void MusicStream::queue_chunk() {
     alSourceQueueBuffers(source_, 1, &buffer);
     queue_.push_back(frames);
     next_frame_ += frames;
+}
+
+// Reads on past the end of the piece, which is where the file stands once the piece has been read to its end.
+void MusicStream::read_ring(sf_count_t most_frames) {
+    while (!ring_read_ && most_frames > 0) {
+        const sf_count_t wanted = std::min(chunk_frames, most_frames);
+        const sf_count_t frames = std::max<sf_count_t>(file_.readf(samples_.data(), wanted), 0);
+        ring_.insert(ring_.end(), samples_.begin(), samples_.begin() + frames * channels);
+        ring_read_ = frames < wanted;
+        most_frames -= frames;
+    }
 }
 
 sf_count_t MusicStream::frames_unheard() const {

@@ -16,6 +16,7 @@
 #include "engine/backend/openal_mixer.h"
 #include "engine/host.h"
 #include "engine/log.h"
+#include "engine/music_file.h"
 #include "engine/random.h"
 
 namespace {
@@ -88,13 +89,36 @@ Samples excerpt(const std::vector<float>& tape, double from, double seconds) {
     return Samples(tape).subspan(2 * frame_at(from), 2 * frame_at(seconds));
 }
 
-// A baked track's frames as the file holds them, left and right in turn.
-std::vector<float> read_music(int track) {
+// A baked track's frames as the file holds them, left and right in turn: the piece, and what its end leaves ringing.
+struct Baked {
+    std::vector<float> piece;
+    std::vector<float> ring;
+};
+
+Baked read_baked(int track) {
     SndfileHandle file(fmt::format("{}/music/track_{}.ogg", DATA_FOLDER, track));
     EXPECT_EQ(file.samplerate(), loopback_rate);
     std::vector<float> frames(2 * file.frames());
     frames.resize(2 * file.readf(frames.data(), file.frames()));
-    return frames;
+    const char* comment = file.getString(SF_STR_COMMENT);
+    const auto end = static_cast<std::ptrdiff_t>(2 * ring_start(comment != nullptr ? comment : "").value_or(0));
+    EXPECT_GT(end, 0) << "the file doesn't say where its ring begins";
+    return {{frames.begin(), frames.begin() + end}, {frames.begin() + end, frames.end()}};
+}
+
+std::vector<float> read_music(int track) {
+    return read_baked(track).piece;
+}
+
+// The piece from `from` seconds to its end, and on from the loop point for `after` seconds, with the ring laid over
+// it: the track as if it had gone straight on.
+std::vector<float> straight_on(const Baked& baked, double from, double loop, double after) {
+    std::vector<float> heard(baked.piece.begin() + 2 * frame_at(from), baked.piece.end());
+    const std::size_t joined = heard.size();
+    heard.insert(heard.end(), baked.piece.begin() + 2 * frame_at(loop),
+                 baked.piece.begin() + 2 * frame_at(loop + after));
+    for (std::size_t i = 0; i < baked.ring.size() && joined + i < heard.size(); ++i) heard[joined + i] += baked.ring[i];
+    return heard;
 }
 
 // The mixer hears a file's frames at one gain and a little late, since its limiter looks ahead.
@@ -194,11 +218,9 @@ TEST(Audio, StoppedMusicFadesOutIn900Milliseconds) {
 
 TEST(Audio, AnEndedTrackGoesStraightOnAtItsLoopPointOnTheBeat) {
     constexpr double start = 45 * champion_bar;  // a few bars before the track ends
-    const std::vector<float> file = read_music(champion_track);
-    const std::size_t end = file.size() / 2 - frame_at(start);
-    std::vector<float> straight_on(file.begin() + 2 * frame_at(start), file.end());
-    straight_on.insert(straight_on.end(), file.begin() + 2 * frame_at(champion_loop_point),
-                       file.begin() + 2 * frame_at(champion_loop_point + 2));
+    const Baked baked = read_baked(champion_track);
+    const std::size_t end = baked.piece.size() / 2 - frame_at(start);
+    const std::vector<float> heard_on = straight_on(baked, start, champion_loop_point, 2);
     EXPECT_NEAR(std::remainder(static_cast<double>(end) / loopback_rate, champion_bar), 0, 0.0002);
 
     for (int fps : {60, 15}) {
@@ -211,18 +233,39 @@ TEST(Audio, AnEndedTrackGoesStraightOnAtItsLoopPointOnTheBeat) {
         ASSERT_EQ(music.bgm_play_count, 1);
 
         // Past the start's fade-in, and well before the seam.
-        const Heard heard = how_heard(studio.tape, straight_on, 0.1, 0.05);
+        const Heard heard = how_heard(studio.tape, heard_on, 0.1, 0.05);
         const std::size_t seam = end + heard.delay;
         ASSERT_GT(studio.tape.size(), 2 * (seam + frame_at(0.5)));
-        EXPECT_LT(worst_difference(studio.tape, straight_on, heard, seam - frame_at(0.1), seam + frame_at(0.5)),
-                  0.0001);
+        EXPECT_LT(worst_difference(studio.tape, heard_on, heard, seam - frame_at(0.1), seam + frame_at(0.5)), 0.0001);
         const double recorded = static_cast<double>(studio.tape.size()) / 2 / loopback_rate;
         EXPECT_NEAR(mixer().position(music.bgm), champion_loop_point + recorded - end / double{loopback_rate}, 0.0001);
     }
 }
 
+// The spooky track opens on a note and a rest, where its end would leave its last chord ringing.
+TEST(Audio, OnlyASeamCarriesWhatTheEndLeavesRinging) {
+    constexpr int track = 14;
+    const Baked baked = read_baked(track);
+    ASSERT_GT(rms(Samples(baked.ring).first(2 * frame_at(0.5))), 0.001) << "there would be no ring to miss";
+
+    const auto first_start = record_track(track, 10, 0, 1);
+    const Heard heard = how_heard(first_start, baked.piece, 0.1, 0.05);
+    EXPECT_LT(worst_difference(first_start, baked.piece, heard, frame_at(0.1), frame_at(0.9)), 0.0001);
+
+    const double end = static_cast<double>(baked.piece.size() / 2) / loopback_rate;
+    const std::vector<float> heard_on = straight_on(baked, end - 1, 0, 2);
+    Studio studio;
+    start_bgm(track);
+    mixer().set_position(music.bgm, end - 1);
+    studio.run(2.5);
+    ASSERT_EQ(music.bgm_play_count, 1);
+    const Heard at_seam = how_heard(studio.tape, heard_on, 0.1, 0.05);
+    const std::size_t seam = frame_at(1) + at_seam.delay;
+    EXPECT_LT(worst_difference(studio.tape, heard_on, at_seam, seam - frame_at(0.1), seam + frame_at(1)), 0.0001);
+}
+
 TEST(Audio, AStartOutOfSilenceRisesWithoutAClick) {
-    // The title track's first frame carries what its end leaves ringing; the champion's is mid-note there.
+    // The title track opens on its first chord at full strength; the champion's is mid-note there.
     for (const auto& [track, from] : {std::pair{title_track, 0.0}, {champion_track, 22.5}}) {
         SCOPED_TRACE(track);
         const std::vector<float> file = read_music(track);

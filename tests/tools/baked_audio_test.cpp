@@ -1,14 +1,18 @@
 // Measures the Ogg files as the game gets them, after encoding.
 
+#include <fmt/core.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numeric>
 
 #include "audio/music.h"
 #include "audio/sounds.h"
 #include "tools/synth/ogg.h"
+#include "tools/synth/score.h"
+#include "tools/synth/source.h"
 
 namespace synth {
 namespace {
@@ -45,25 +49,61 @@ std::span<const float> last_bit(const Signal& signal) {
     return std::span(signal).last(to_samples(0.05));
 }
 
+std::filesystem::path track_file(int track) {
+    return data_dir / "music" / ("track_" + std::to_string(track) + ".ogg");
+}
+
+constexpr double coding_at_start = 0.002;  // -54 dBFS
+
+constexpr std::array all_tracks{2, 3, 6, 8, 10, 11, 12, 13, 14, 15, 49};
+
 // A track neither starts nor ends in silence where the game joins its end to its loop point: the end goes on there
-// as it would have gone on into the next bar, with no greater step than the music makes before it. Only an
-// introduction starts from silence.
+// as it would have gone on into the next bar, with no greater step than the music makes before it, but for what the
+// coding makes of a file's first frames. Only an introduction starts from silence.
 TEST(BakedAudio, TracksAreCleanEquallyLoudAndLeaveHeadroom) {
-    for (int track : {2, 3, 6, 8, 10, 11, 12, 13, 14, 15, 49}) {
+    for (int track : all_tracks) {
         SCOPED_TRACE(track);
-        const auto channels = read_ogg(data_dir / "music" / ("track_" + std::to_string(track) + ".ogg"));
-        ASSERT_EQ(channels.size(), 2U);
-        EXPECT_GE(seconds(channels[0]), 45);
-        EXPECT_LE(seconds(channels[0]), 90);
+        const Track baked = read_track_ogg(track_file(track));
+        ASSERT_EQ(baked.piece.size(), 2U);
+        ASSERT_EQ(baked.ring.size(), 2U);
+        EXPECT_GE(seconds(baked.piece[0]), 45);
+        EXPECT_LE(seconds(baked.piece[0]), 90);
+        EXPECT_LE(seconds(baked.ring[0]), 6);
         const std::size_t loop = to_samples(loop_point(track));
-        for (const Signal& channel : channels) {
+        const std::vector<Signal> again = heard_again(baked, loop);
+        for (std::size_t c = 0; c < 2; ++c) {
+            const Signal& channel = again[c];
             expect_no_offset(channel);
             if (loop > 0) {
                 EXPECT_LT(std::abs(channel.front()), 0.02);
             }
-            EXPECT_LE(std::abs(channel[loop] - channel.back()), largest_step(last_bit(channel)));
+            EXPECT_LE(std::abs(channel[loop] - baked.piece[c].back()),
+                      largest_step(last_bit(baked.piece[c])) + coding_at_start);
             EXPECT_NEAR(to_db(rms(channel)), -22, 1);
             EXPECT_LT(to_db(peak(channel)), -7);
+            EXPECT_LT(to_db(peak(baked.piece[c])), -7);
+        }
+    }
+}
+
+// A first start sounds as the piece begins, out of silence: what the end leaves ringing comes only at a seam. The
+// coding changes the level by a fraction of a dB, where a ring laid over the start raises it by several.
+TEST(BakedAudio, AFirstStartCarriesNoRing) {
+    constexpr double opening_seconds = 6;
+    for (int track : all_tracks) {
+        SCOPED_TRACE(track);
+        const Track meant = render_track(
+            parse_score(read_lines(std::filesystem::path(MUSIC_FOLDER) / fmt::format("track_{}.score", track))));
+        const Track baked = read_track_ogg(track_file(track));
+        for (std::size_t c = 0; c < 2; ++c) {
+            for (std::size_t from = 0; from < to_samples(opening_seconds); from += to_samples(0.05)) {
+                const auto level = [&](const Signal& signal) {
+                    return to_db(rms(std::span(signal).subspan(from, to_samples(0.05))));
+                };
+                if (level(baked.piece[c]) > -70) {
+                    EXPECT_LT(level(baked.piece[c]) - level(meant.piece[c]), 1) << from;
+                }
+            }
         }
     }
 }

@@ -111,7 +111,7 @@ TEST(Score, SwingDelaysOffBeatsOnly) {
 
 TEST(Track, NoTwoStrokesOfADrumAreAlikeNorFarApart) {
     const Score score = parse("chords C |\ndrums ....K...K...K... |");
-    const Signal left = render_track(score)[0];
+    const Signal left = render_track(score).piece[0];
     std::vector<double> peaks;
     std::vector<Signal> strokes;
     for (int step : {4, 8, 12}) {
@@ -131,12 +131,30 @@ TEST(Track, ASectionPlaysAtItsOwnLevel) {
         "chords C |\nlead c5:16 |\ndrums K...K...K...K... |\n"
         "section b\nlevel -6\nchords C |\nlead c5:16 |\ndrums K...K...K...K... |",
         "play a b");
-    const Signal left = render_track(score)[0];
+    const Signal left = render_track(score).piece[0];
     const auto bar = [&](int step) {
         const auto from = left.begin() + static_cast<std::ptrdiff_t>(to_samples(score.seconds_at(step) + 0.1));
         return rms(std::span(from, from + static_cast<std::ptrdiff_t>(to_samples(1.5))));
     };
     EXPECT_NEAR(to_db(bar(16) / bar(0)), -6, 1);
+}
+
+// A held chord ends the track and its echo rings on; the track opens on a rest. Only a seam may hear that ring: the
+// piece opens in silence, and as it comes round the ring fills the rest as it would have gone on.
+TEST(Track, WhatTheEndLeavesRingingIsHeardOnlyAtTheSeam) {
+    std::istringstream text(
+        "key C major\ntempo 120\necho 3 0.5\ninstrument lead release=0.4 echo=0.6\n"
+        "section a\nchords C | C |\nlead r:8 c5:8 | e5:4 g5 c6:8 |\nplay a\n");
+    const Score score = parse_score(read_lines(text, "tune"));
+    const Track track = render_track(score);
+    const std::size_t rest = to_samples(score.seconds_at(8));
+    for (std::size_t c = 0; c < 2; ++c) {
+        EXPECT_LT(to_db(peak(std::span(track.piece[c]).first(rest))), -100);
+        EXPECT_GT(to_db(rms(std::span(track.ring[c]).first(rest))), -40);
+        const std::vector<Signal> again = heard_again(track, 0);
+        EXPECT_EQ(Signal(again[c].begin(), again[c].begin() + static_cast<std::ptrdiff_t>(rest)),
+                  Signal(track.ring[c].begin(), track.ring[c].begin() + static_cast<std::ptrdiff_t>(rest)));
+    }
 }
 
 TEST(Score, MistakesNameTheirLine) {

@@ -71,12 +71,13 @@ Signal render(const Effect& effect, const Folders& folders) {
     return mixed;
 }
 
-std::vector<Signal> read_track(const std::filesystem::path& score, const Folders& folders) {
-    return synth::read_ogg(folders.data / "music" / score.filename().replace_extension(".ogg"));
+synth::Track read_track(const std::filesystem::path& score, const Folders& folders) {
+    return synth::read_track_ogg(folders.data / "music" / score.filename().replace_extension(".ogg"));
 }
 
+// The piece, which is what a fight's music is for all but the few seconds after a seam.
 std::vector<Signal> read_track(int track, const Folders& folders) {
-    return read_track(fmt::format("track_{}.score", track), folders);
+    return read_track(fmt::format("track_{}.score", track), folders).piece;
 }
 
 // The track with the effects in turn, one every second and a half, as a file to look at or listen to.
@@ -134,7 +135,7 @@ bool report_seams(const Folders& folders) {
         const synth::Score score = synth::parse_score(synth::read_lines(source));
         const double loop = score.seconds_at(score.loop_step);
         const synth::AcrossSeam across = synth::render_across_seam(score, seconds_before_seam, seconds_after_seam);
-        const auto measure = [&](const std::vector<Signal>& track) {
+        const auto measure = [&](const synth::Track& track) {
             return mix::measure_seam(mix::play_across_seam(track, loop, seconds_before_seam, seconds_after_seam),
                                      across, seconds_before_seam);
         };

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <complex>
 #include <numbers>
+
+#include "tools/synth/fft.h"
 
 namespace mix {
 namespace {
@@ -16,27 +17,6 @@ constexpr double seam_reach_seconds = 0.02;
 constexpr double faintest = 1e-12;  // -120 dB, below which all levels count as the same silence
 
 using Complex = std::complex<double>;
-
-void fft(std::vector<Complex>& values) {
-    const std::size_t size = values.size();
-    for (std::size_t i = 1, j = 0; i < size; ++i) {
-        std::size_t bit = size >> 1;
-        for (; (j & bit) != 0; bit >>= 1) j ^= bit;
-        j ^= bit;
-        if (i < j) std::swap(values[i], values[j]);
-    }
-    for (std::size_t length = 2; length <= size; length <<= 1) {
-        const Complex turn = std::polar(1.0, -2 * std::numbers::pi / static_cast<double>(length));
-        for (std::size_t start = 0; start < size; start += length) {
-            Complex factor = 1;
-            for (std::size_t k = 0; k < length / 2; ++k, factor *= turn) {
-                const Complex odd = values[start + k + length / 2] * factor;
-                values[start + k + length / 2] = values[start + k] - odd;
-                values[start + k] += odd;
-            }
-        }
-    }
-}
 
 // The band of each frequency bin, or -1 for the bins below the lowest band.
 std::vector<int> bands_of_bins() {
@@ -88,7 +68,7 @@ BandFrames band_frames(std::span<const float> signal) {
             const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / window);
             values[i] = start + i < signal.size() ? signal[start + i] * hann : 0;
         }
-        fft(values);
+        synth::fft(values);
         auto& frame = frames.emplace_back();
         frame.fill(0);
         for (std::size_t bin = 1; bin < bands.size(); ++bin) {
@@ -134,15 +114,15 @@ Standing stand_out(const Signal& effect, const BandFrames& music) {
     return standing;
 }
 
-std::vector<Signal> play_across_seam(const std::vector<Signal>& track, double loop_seconds, double before,
-                                     double after) {
-    const auto loop = static_cast<std::ptrdiff_t>(synth::to_samples(loop_seconds));
+std::vector<Signal> play_across_seam(const synth::Track& track, double loop_seconds, double before, double after) {
+    const std::size_t loop = synth::to_samples(loop_seconds);
     const auto ahead = static_cast<std::ptrdiff_t>(synth::to_samples(before));
+    const std::vector<Signal> again = synth::heard_again(track, loop);
     std::vector<Signal> played;
-    for (const Signal& channel : track) {
-        Signal& side = played.emplace_back(channel.end() - ahead, channel.end());
-        side.insert(side.end(), channel.begin() + loop,
-                    channel.begin() + loop + static_cast<std::ptrdiff_t>(synth::to_samples(after)));
+    for (std::size_t c = 0; c < again.size(); ++c) {
+        Signal& side = played.emplace_back(track.piece[c].end() - ahead, track.piece[c].end());
+        const auto from = again[c].begin() + static_cast<std::ptrdiff_t>(loop);
+        side.insert(side.end(), from, from + static_cast<std::ptrdiff_t>(synth::to_samples(after)));
     }
     return played;
 }

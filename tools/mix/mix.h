@@ -42,10 +42,9 @@ struct Seam {
     double intro_db = 0;  // what the introduction leaves ringing, against the end's ring-out
 };
 
-// The end of a track's channels followed by its loop point, `before` and `after` seconds of them, as the game plays
-// them: the music stream queues the loop point behind the end and goes on into it as it is, unfaded.
-std::vector<Signal> play_across_seam(const std::vector<Signal>& track, double loop_seconds, double before,
-                                     double after);
+// The end of a track's piece followed by its loop point, `before` and `after` seconds of them, as the game plays
+// them: the music stream queues the loop point behind the end and goes on into it unfaded, with the ring laid over it.
+std::vector<Signal> play_across_seam(const synth::Track& track, double loop_seconds, double before, double after);
 
 // `played` as `play_across_seam` gives it, and `across` from the same score.
 Seam measure_seam(const std::vector<Signal>& played, const synth::AcrossSeam& across, double before);

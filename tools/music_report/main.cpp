@@ -78,7 +78,7 @@ double loudness_db(const std::vector<Signal>& channels, std::size_t from, std::s
 
 // The loudness of every bar, and of each run of four bars as a line of figures that shows builds and falls.
 void report_dynamics(const Score& score) {
-    const auto channels = render_track(score);
+    const auto channels = render_track(score).piece;
     const int bars = score.steps() / score.steps_per_bar();
     const auto bar_start = [&](int bar) { return to_samples(score.seconds_at(bar * score.steps_per_bar())); };
     std::vector<double> levels;

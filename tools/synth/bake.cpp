@@ -15,18 +15,21 @@ constexpr double track_quality = 0.5;
 }  // namespace
 
 void bake(const std::filesystem::path& source, const std::filesystem::path& ogg) {
-    const bool is_track = source.extension() == ".score";
-    std::vector<Signal> channels;
-    try {
-        const auto lines = read_lines(source);
-        channels = is_track ? render_track(parse_score(lines)) : std::vector<Signal>{render_effect(lines)};
-    } catch (const SourceError&) {
-        throw;
-    } catch (const std::runtime_error& error) {
-        // A fault of the whole source, such as silence, has no line to blame.
-        throw SourceError(fmt::format("{}: {}", source.string(), error.what()));
+    const auto render = [&](const auto& make) {
+        try {
+            return make(read_lines(source));
+        } catch (const SourceError&) {
+            throw;
+        } catch (const std::runtime_error& error) {
+            // A fault of the whole source, such as silence, has no line to blame.
+            throw SourceError(fmt::format("{}: {}", source.string(), error.what()));
+        }
+    };
+    if (source.extension() == ".score") {
+        write_track_ogg(ogg, render([](const auto& lines) { return render_track(parse_score(lines)); }), track_quality);
+    } else {
+        write_ogg(ogg, {render([](const auto& lines) { return render_effect(lines); })}, effect_quality);
     }
-    write_ogg(ogg, channels, is_track ? track_quality : effect_quality);
 }
 
 }  // namespace synth

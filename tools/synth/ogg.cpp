@@ -3,6 +3,8 @@
 #include <sndfile.hh>
 #include <stdexcept>
 
+#include "engine/music_file.h"
+
 namespace synth {
 namespace {
 
@@ -13,12 +15,15 @@ void check(const SndfileHandle& file, const std::filesystem::path& path) {
     if (file.error() != SF_ERR_NO_ERROR) throw std::runtime_error(path.string() + ": " + file.strError());
 }
 
-}  // namespace
-
-void write_ogg(const std::filesystem::path& path, const std::vector<Signal>& channels, double quality) {
+void write(const std::filesystem::path& path, const std::vector<Signal>& channels, double quality,
+           const std::string& comment) {
     SndfileHandle file(path.string(), SFM_WRITE, SF_FORMAT_OGG | SF_FORMAT_VORBIS, static_cast<int>(channels.size()),
                        sample_rate);
     check(file, path);
+    // Written with the header, so before any sound.
+    if (!comment.empty() && file.setString(SF_STR_COMMENT, comment.c_str()) != 0) {
+        throw std::runtime_error(path.string() + ": " + file.strError());
+    }
     file.command(SFC_SET_VBR_ENCODING_QUALITY, &quality, sizeof quality);
     const std::size_t frames = channels[0].size();
     std::vector<float> chunk;
@@ -32,6 +37,12 @@ void write_ogg(const std::filesystem::path& path, const std::vector<Signal>& cha
     }
 }
 
+}  // namespace
+
+void write_ogg(const std::filesystem::path& path, const std::vector<Signal>& channels, double quality) {
+    write(path, channels, quality, {});
+}
+
 std::vector<Signal> read_ogg(const std::filesystem::path& path) {
     SndfileHandle file(path.string());
     check(file, path);
@@ -40,6 +51,31 @@ std::vector<Signal> read_ogg(const std::filesystem::path& path) {
     std::vector<Signal> channels(file.channels());
     for (std::size_t i = 0; i < samples.size(); ++i) channels[i % channels.size()].push_back(samples[i]);
     return channels;
+}
+
+void write_track_ogg(const std::filesystem::path& path, const Track& track, double quality) {
+    std::vector<Signal> channels = track.piece;
+    for (std::size_t c = 0; c < channels.size(); ++c) {
+        channels[c].insert(channels[c].end(), track.ring[c].begin(), track.ring[c].end());
+    }
+    write(path, channels, quality, ring_comment(static_cast<std::int64_t>(track.piece[0].size())));
+}
+
+Track read_track_ogg(const std::filesystem::path& path) {
+    const std::size_t end = [&] {
+        const SndfileHandle file(path.string());
+        check(file, path);
+        const char* comment = file.getString(SF_STR_COMMENT);
+        return static_cast<std::size_t>(ring_start(comment != nullptr ? comment : "").value_or(file.frames()));
+    }();
+    Track track;
+    for (Signal& channel : read_ogg(path)) {
+        const auto split = static_cast<std::ptrdiff_t>(std::min(end, channel.size()));
+        track.ring.emplace_back(channel.begin() + split, channel.end());
+        channel.resize(split);
+        track.piece.push_back(std::move(channel));
+    }
+    return track;
 }
 
 }  // namespace synth

@@ -124,32 +124,64 @@ Score intro(const Score& score) {
     return part;
 }
 
-// The bake's channels before they are levelled. What the last bar leaves ringing is laid over the loop point, where
-// the game goes on from the end, so that the seam is heard as the track played straight on; the ends are not faded,
-// since either would be a dip at every seam.
-std::vector<Signal> mix_down(const Score& score) {
+// The performance split at the last bar line, unlevelled. Neither end is faded, since either would be a dip at every
+// seam.
+Track split(const Score& score) {
     std::vector<Signal> channels = perform(score, ring_out_seconds);
-    const std::size_t end = to_samples(score.seconds_at(score.steps()));
-    const std::size_t loop = to_samples(score.seconds_at(score.loop_step));
+    const auto end = static_cast<std::ptrdiff_t>(to_samples(score.seconds_at(score.steps())));
+    Track track;
     for (Signal& channel : channels) {
         remove_offset(channel);
-        for (std::size_t i = end; i < channel.size(); ++i) channel[loop + (i - end) % (end - loop)] += channel[i];
+        track.ring.emplace_back(channel.begin() + end, channel.end());
         channel.resize(end);
+        track.piece.push_back(std::move(channel));
     }
-    return channels;
+    return track;
+}
+
+// What brings a track to the loudness of every other, as it is heard once it has come round.
+double levelling_gain(const Score& score, const Track& unlevelled) {
+    return from_db(track_rms_db) / loudness(heard_again(unlevelled, to_samples(score.seconds_at(score.loop_step))));
+}
+
+// Below the encoding's finest step: what rings on past it is left out of the file.
+void trim_ring(std::vector<Signal>& ring) {
+    const double faintest = from_db(-96);
+    std::size_t length = 0;
+    for (const Signal& channel : ring) {
+        for (std::size_t i = channel.size(); i > length; --i) {
+            if (std::abs(channel[i - 1]) > faintest) {
+                length = i;
+                break;
+            }
+        }
+    }
+    for (Signal& channel : ring) channel.resize(length);
 }
 
 }  // namespace
 
-std::vector<Signal> render_track(const Score& score) {
-    std::vector<Signal> channels = mix_down(score);
-    if (is_silent(channels[0]) && is_silent(channels[1])) throw std::runtime_error("the track is silent");
-    level(channels, from_db(track_rms_db) / loudness(channels));
-    return channels;
+Track render_track(const Score& score) {
+    Track track = split(score);
+    if (is_silent(track.piece[0]) && is_silent(track.piece[1])) throw std::runtime_error("the track is silent");
+    const double gain = levelling_gain(score, track);
+    level(track.piece, gain);
+    level(track.ring, gain);
+    trim_ring(track.ring);
+    return track;
+}
+
+std::vector<Signal> heard_again(const Track& track, std::size_t loop) {
+    std::vector<Signal> heard = track.piece;
+    for (std::size_t c = 0; c < heard.size(); ++c) {
+        const Signal& ring = track.ring[c];
+        for (std::size_t i = 0; i < ring.size() && loop + i < heard[c].size(); ++i) heard[c][loop + i] += ring[i];
+    }
+    return heard;
 }
 
 AcrossSeam render_across_seam(const Score& score, double before, double after) {
-    const double gain = from_db(track_rms_db) / loudness(mix_down(score));
+    const double gain = levelling_gain(score, split(score));
     const std::size_t end = to_samples(score.seconds_at(score.steps()));
     const std::size_t loop = to_samples(score.seconds_at(score.loop_step));
     const std::size_t ahead = to_samples(before);

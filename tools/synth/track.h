@@ -4,8 +4,16 @@
 
 namespace synth {
 
-// The left and right channels, ending on the last bar line and as loud as every other track.
-std::vector<Signal> render_track(const Score& score);
+// A track as the game streams it, left and right channels, as loud as every other track.
+struct Track {
+    std::vector<Signal> piece;  // from the first bar to the last bar line, as it sounds when started out of silence
+    std::vector<Signal> ring;   // what the last bar leaves ringing, laid over the loop point when the piece comes round
+};
+
+Track render_track(const Score& score);
+
+// The piece as it is heard every time it comes round: with the ring laid over the loop point, at sample `loop`.
+std::vector<Signal> heard_again(const Track& track, std::size_t loop);
 
 // The measure of the seam that the game makes when it restarts a track, levelled as the track is.
 struct AcrossSeam {
