@@ -11,6 +11,8 @@ struct SaveState {
     std::int64_t save_data_version_local = 0;  // counts the saves, so that the newer of two copies is known
     bool write_protected = false;              // a save that can't be read or looked up is in the way, and stays
     bool another_copy_saves = false;           // another copy of the game holds the save folder: this one never saves
+    bool putting_back = false;       // a kept copy that the player put back, and which the cloud doesn't have yet
+    bool cloud_copy_unkept = false;  // a cloud copy that couldn't be kept aside, which this run uploads nothing over
 };
 
 inline SaveState save_state;
