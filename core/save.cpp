@@ -120,7 +120,8 @@ void keep_what_the_cloud_replaces(std::string_view loaded, const LocalMap& local
 void keep_the_cloud_copy_aside(std::string_view cloud) {
     if (save_state.another_copy_saves) return;
     if (const auto kept = keep_aside(save_path(cloud_save_file), "too-large", cloud)) {
-        log_line("Save: the cloud copy is kept as {} before an upload replaces it", shown_path(*kept));
+        log_line("Save: the cloud copy, too large to load, is kept as {} before an upload replaces it",
+                 shown_path(*kept));
     } else {
         save_state.cloud_copy_unkept = true;
         log_line("Save: the cloud copy cannot be kept aside, so this run uploads nothing over it");

@@ -233,16 +233,19 @@ std::string seal_save_map(std::string_view text, bool kept_copy) {
 }
 
 std::optional<std::string> unseal_save_map(std::string_view file) {
-    const std::string plain = as_written_by_the_game(file);
-    for (const bool kept_copy : {false, true}) {
-        const std::size_t wrapping = seal_save_map("", kept_copy).size();
-        if (plain.size() < wrapping) continue;
-        const std::string text = plain.substr(wrapping - 1, plain.size() - wrapping);
-        if (seal_save_map(text, kept_copy) == plain && parse(text).is_object()) return text;
+    // The file as it is first, since the map itself may hold what an editor's changes look like.
+    for (const std::string& plain : {std::string(file), as_written_by_the_game(file)}) {
+        for (const bool kept_copy : {false, true}) {
+            const std::size_t wrapping = seal_save_map("", kept_copy).size();
+            if (plain.size() < wrapping) continue;
+            const std::string text = plain.substr(wrapping - 1, plain.size() - wrapping);
+            if (seal_save_map(text, kept_copy) == plain && parse(text).is_object()) return text;
+        }
     }
     return {};
 }
 
 bool sealed_as_kept_copy(std::string_view file) {
-    return as_written_by_the_game(file).starts_with(fmt::format("[{}]\n", kept_heading));
+    const std::string heading = fmt::format("[{}]\n", kept_heading);
+    return file.starts_with(heading) || as_written_by_the_game(file).starts_with(heading);
 }
