@@ -1,5 +1,8 @@
 #include "core/save.h"
 
+#include <algorithm>
+#include <utility>
+
 #include "core/crt_filter.h"
 #include "core/music.h"
 #include "core/platform.h"
@@ -22,28 +25,33 @@ bool steam_cloud_usable() {
 
 void save_game_local(std::string_view map) {
     if (save_state.another_copy_saves) return;
-    save_state.write_failed = save_state.write_protected || !write_file(save_path(local_file), seal_save_map(map));
+    const std::string file = seal_save_map(map, save_state.putting_back);
+    save_state.write_failed = save_state.write_protected || !write_file(save_path(local_file), file);
     if (save_state.write_failed) log_line("Save: failed to write version {}", save_state.save_data_version_local);
 }
 
-// The services take a file, which lasts only as long as they need it.
-void upload(std::string_view map) {
-    if (save_state.another_copy_saves || (!steam_cloud_usable() && !platform.google_play_connected)) return;
-    if (!write_file(save_path(cloud_save_file), map)) return;
+// The services take a file, which lasts only as long as they need it. True when it was sent; Play Games doesn't tell.
+bool upload(std::string_view map) {
+    if (save_state.another_copy_saves || save_state.cloud_copy_unkept) return false;
+    if (!steam_cloud_usable() && !platform.google_play_connected) return false;
+    if (!write_file(save_path(cloud_save_file), map)) return false;
 
+    bool sent = true;
     if (platform.google_play_connected) {
         services.play_games->save_to_cloud(cloud_save_file, "General save game data");
         services.play_games->request_saved_game();
     } else {
-        const bool sent = services.steam->copy_to_cloud(cloud_save_file, cloud_save_file) > 0;
+        sent = services.steam->copy_to_cloud(cloud_save_file, cloud_save_file) > 0;
         log_line("Save: the upload to Steam {}", sent ? "succeeded" : "failed");
     }
     delete_file(save_path(cloud_save_file));
+    return sent;
 }
 
 struct LocalMap {
     std::string map;
-    bool fresh = false;  // this run's defaults, with no progress to lose
+    bool fresh = false;     // this run's defaults, with no progress to lose
+    bool put_back = false;  // a kept copy, which the player chose over what the cloud holds
 };
 
 // Says why the save in the way can't be used. It is left where it is, and this run saves nothing over it.
@@ -65,7 +73,8 @@ LocalMap read_local_map() {
         return {encode_save_map(), true};
     }
     if (lookup.found) {
-        if (const auto map = unseal_save_map(read_file(path).value_or(""))) return {*map, false};
+        const std::string file = read_file(path).value_or("");
+        if (const auto map = unseal_save_map(file)) return {*map, false, sealed_as_kept_copy(file)};
         if (save_state.another_copy_saves) {
             log_line("Save: {} cannot be read", local_file);
         } else if (const auto aside = move_aside(path)) {
@@ -100,11 +109,11 @@ std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view lo
     return {};
 }
 
-// A cloud copy may be poorer than the local save it replaces, so that save is kept beside the new one. If it can't
-// be, it is not written over in this run: the progress goes to the cloud alone.
-void keep_what_the_cloud_replaces(std::string_view cloud, const LocalMap& local) {
-    if (local.fresh || save_state.another_copy_saves || same_save_map(cloud, local.map)) return;
-    if (const auto kept = copy_aside(save_path(local_file), "before-cloud")) {
+// A cloud copy may be poorer than the local save it replaces, so that save is kept beside the new one, once. If it
+// can't be, it is not written over in this run: the progress goes to the cloud alone.
+void keep_what_the_cloud_replaces(std::string_view loaded, const LocalMap& local) {
+    if (local.fresh || save_state.another_copy_saves || same_save_map(loaded, local.map)) return;
+    if (const auto kept = keep_aside(save_path(local_file), "before-cloud", seal_save_map(local.map, true))) {
         log_line("Save: the cloud copy replaces the local one, which is kept as {}", shown_path(*kept));
     } else {
         leave_untouched("cannot be kept aside before the cloud copy replaces it");
@@ -143,6 +152,28 @@ void take_over() {
     save_state.save_data_version_local = std::max(own_version, save_state.save_data_version_local);
 }
 
+// A cloud copy too large to load may still be someone's work, so it is kept before an upload replaces it. If it can't
+// be, this run uploads nothing.
+void keep_the_cloud_copy_aside(std::string_view cloud) {
+    if (save_state.another_copy_saves) return;
+    if (const auto kept = keep_aside(save_path(cloud_save_file), "too-large", cloud)) {
+        log_line("Save: the cloud copy, too large to load, is kept as {} before an upload replaces it",
+                 shown_path(*kept));
+    } else {
+        save_state.cloud_copy_unkept = true;
+        log_line("Save: the cloud copy cannot be kept aside, so this run uploads nothing over it");
+    }
+}
+
+// The player put a kept copy back: it is loaded, and goes up to the cloud as newer than what is there.
+void put_back(const LocalMap& local, std::string_view cloud) {
+    log_line("Save: {} is a kept copy put back: it is loaded, whatever the cloud holds", local_file);
+    save_state.putting_back = platform.platform_id == platform_id_steam || platform.platform_id == platform_id_android;
+    apply_save_map(local.map);
+    save_state.save_data_version_local =
+        std::max(save_state.save_data_version_local, save_map_version(cloud).value_or(0));
+}
+
 }  // namespace
 
 Unsaved unsaved() {
@@ -165,7 +196,8 @@ void save_game() {
     save_state.save_data_version_local = std::min(save_state.save_data_version_local + 1, max_save_version);
     const std::string map = encode_save_map();
     save_game_local(map);
-    upload(map);
+    // Once the cloud has the copy that was put back, the local file needs its mark no more.
+    if (upload(map) && std::exchange(save_state.putting_back, false)) save_game_local(map);
 }
 
 void load_game(std::string_view play_games_copy) {
@@ -173,21 +205,27 @@ void load_game(std::string_view play_games_copy) {
     const std::string cloud =
         platform.platform_id == platform_id_steam ? read_steam_map() : std::string(play_games_copy);
     const std::string why_not = why_the_cloud_copy_loses(cloud, local.map);
-    if (why_not.empty()) {
-        keep_what_the_cloud_replaces(cloud, local);
+    if (why_not == "too large") keep_the_cloud_copy_aside(cloud);
+    if (local.put_back) {
+        put_back(local, cloud);
+    } else if (why_not.empty()) {
+        const std::string loaded = merge_save_maps(local.map, cloud);
+        keep_what_the_cloud_replaces(loaded, local);
         log_line("Save: loading the cloud copy");
+        apply_save_map(loaded);
     } else {
         log_line("Save: the cloud copy is {}", why_not);
         const bool saving = unsaved() == Unsaved::no;
         log_line("Save: {}", !local.fresh ? "loading the local copy"
                              : saving     ? "starting a new save"
                                           : "starting afresh, without saving");
+        apply_save_map(local.map);
     }
-    apply_save_map(why_not.empty() ? cloud : local.map);
     progress_at_start = progress;
     if (!local.fresh) try_writing(local.map);
 
     apply_sound_volume();
     apply_music_volume();
     if (platform.is_mobile() || !crt_shader_compiled()) settings.crt_enabled = settings.crt_enabled_saved = false;
+    if (save_state.putting_back) save_game();
 }

@@ -55,16 +55,19 @@ void for_each_field(Visitor field) {
     field("character_progress", progress.character_progress, flag);
 }
 
+// Held to the range that is read back: a counter that runs past its end is kept at the end, not refused at the next
+// start.
 template <class T>
-json to_numbers(T value) {
-    if constexpr (std::is_floating_point_v<T>) return value;
-    return static_cast<std::int64_t>(value);
+json to_numbers(T value, Range range) {
+    const double number = std::clamp(static_cast<double>(value), range.min, range.max);
+    if constexpr (std::is_floating_point_v<T>) return number;
+    return static_cast<std::int64_t>(number);
 }
 
 template <class T, std::size_t length>
-json to_numbers(const std::array<T, length>& values) {
+json to_numbers(const std::array<T, length>& values, Range range) {
     json list = json::array();
-    for (T value : values) list.push_back(to_numbers(value));
+    for (T value : values) list.push_back(to_numbers(value, range));
     return list;
 }
 
@@ -101,7 +104,31 @@ std::string without_non_finite_numbers(std::string_view text) {
     return result;
 }
 
+// A save map nests two deep. Much deeper text is refused unread, since taking it apart, comparing it or quoting it
+// would go as deep into the stack.
+constexpr int deepest_nesting = 16;
+
+bool nested_too_deeply(std::string_view text) {
+    int depth = 0;
+    bool in_string = false;
+    bool escaped = false;
+    for (const char c : text) {
+        if (in_string) {
+            in_string = escaped || c != '"';
+            escaped = !escaped && c == '\\';
+        } else if (c == '"') {
+            in_string = true;
+        } else if (c == '[' || c == '{') {
+            if (++depth > deepest_nesting) return true;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return false;
+}
+
 json parse(std::string_view text) {
+    if (nested_too_deeply(text)) return json(json::value_t::discarded);
     return json::parse(without_non_finite_numbers(text), nullptr, false);
 }
 
@@ -112,11 +139,28 @@ std::uint64_t checksum(std::string_view text) {
     return hash;
 }
 
+constexpr std::string_view save_heading = "save";
+constexpr std::string_view kept_heading = "kept save";
+
+// Undoes what an editor may do to the file without touching the map in it: a byte-order mark, lines that end in CR LF,
+// and blank lines, or none, at the end.
+std::string as_written_by_the_game(std::string_view file) {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (file.starts_with(byte_order_mark)) file.remove_prefix(byte_order_mark.size());
+    std::string plain;
+    for (std::size_t i = 0; i < file.size(); ++i) {
+        if (file[i] != '\r' || i + 1 == file.size() || file[i + 1] != '\n') plain += file[i];
+    }
+    plain.erase(plain.find_last_not_of("\r\n") + 1);
+    return plain + '\n';
+}
+
 }  // namespace
 
 std::string encode_save_map() {
     json map;
-    for_each_field([&](const std::string& key, const auto& variable, Range) { map[key] = to_numbers(variable); });
+    for_each_field(
+        [&](const std::string& key, const auto& variable, Range range) { map[key] = to_numbers(variable, range); });
     return map.dump();
 }
 
@@ -128,6 +172,7 @@ std::optional<std::int64_t> save_map_version(std::string_view text) {
 }
 
 std::string save_map_fault(std::string_view text) {
+    if (nested_too_deeply(text)) return fmt::format("it nests more than {} deep", deepest_nesting);
     const json map = parse(text);
     if (!map.is_object()) return "it is not a map";
     if (!map.contains(version_key)) return fmt::format("it has no {}", version_key);
@@ -144,7 +189,26 @@ std::string save_map_fault(std::string_view text) {
 }
 
 bool same_save_map(std::string_view a, std::string_view b) {
-    return parse(a) == parse(b);
+    json first = parse(a);
+    json second = parse(b);
+    if (first.is_object() && second.is_object()) first.erase(version_key), second.erase(version_key);
+    return first == second;
+}
+
+std::string merge_save_maps(std::string_view under, std::string_view over) {
+    json merged = parse(under);
+    const json top = parse(over);
+    if (!merged.is_object()) merged = json::object();
+    if (!top.is_object()) return merged.dump();
+    for (const auto& [key, value] : top.items()) {
+        json& place = merged[key];
+        if (place.is_array() && value.is_array() && place.size() > value.size()) {
+            for (std::size_t i = 0; i < value.size(); ++i) place[i] = value[i];
+        } else {
+            place = value;
+        }
+    }
+    return merged.dump();
 }
 
 void apply_save_map(std::string_view text) {
@@ -163,14 +227,25 @@ void apply_save_map(std::string_view text) {
     progress.palette_progress[0] = true;
 }
 
-std::string seal_save_map(std::string_view text) {
-    return fmt::format("[save]\nchecksum={:016x}\nmap={}\n", checksum(text), text);
+std::string seal_save_map(std::string_view text, bool kept_copy) {
+    return fmt::format("[{}]\nchecksum={:016x}\nmap={}\n", kept_copy ? kept_heading : save_heading, checksum(text),
+                       text);
 }
 
 std::optional<std::string> unseal_save_map(std::string_view file) {
-    const std::size_t wrapping = seal_save_map("").size();
-    if (file.size() < wrapping) return {};
-    const std::string_view text = file.substr(wrapping - 1, file.size() - wrapping);
-    if (seal_save_map(text) != file || !parse(text).is_object()) return {};
-    return std::string(text);
+    // The file as it is first, since the map itself may hold what an editor's changes look like.
+    for (const std::string& plain : {std::string(file), as_written_by_the_game(file)}) {
+        for (const bool kept_copy : {false, true}) {
+            const std::size_t wrapping = seal_save_map("", kept_copy).size();
+            if (plain.size() < wrapping) continue;
+            const std::string text = plain.substr(wrapping - 1, plain.size() - wrapping);
+            if (seal_save_map(text, kept_copy) == plain && parse(text).is_object()) return text;
+        }
+    }
+    return {};
+}
+
+bool sealed_as_kept_copy(std::string_view file) {
+    const std::string heading = fmt::format("[{}]\n", kept_heading);
+    return file.starts_with(heading) || as_written_by_the_game(file).starts_with(heading);
 }

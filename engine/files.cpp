@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
+#include <charconv>
 #include <cstring>
 #include <utility>
 
@@ -64,10 +65,29 @@ fs::path end_of_links(fs::path path) {
     return path.lexically_normal();
 }
 
-// The first `<name>.<label>-<n>` that is free.
+// The `<name>.<label>-<n>` with the highest n beside the file, if any. Numbers that a player skipped or freed by
+// renaming one back stay unused, so the highest is always the newest.
+std::optional<std::pair<fs::path, std::uintmax_t>> newest_beside(const fs::path& path, std::string_view label) {
+    const std::string prefix = fmt::format("{}.{}-", path.filename().string(), label);
+    std::optional<std::pair<fs::path, std::uintmax_t>> newest;
+    std::error_code error;
+    for (fs::directory_iterator entry(path.has_parent_path() ? path.parent_path() : ".", error);
+         !error && entry != fs::directory_iterator(); entry.increment(error)) {
+        const std::string name = entry->path().filename().string();
+        if (!name.starts_with(prefix) || name.size() == prefix.size()) continue;
+        std::uintmax_t number = 0;
+        const char* const end = name.data() + name.size();
+        const auto [stop, fault] = std::from_chars(name.data() + prefix.size(), end, number);
+        if (fault == std::errc{} && stop == end && (!newest || number > newest->second))
+            newest.emplace(entry->path(), number);
+    }
+    return newest;
+}
+
+// The `<name>.<label>-<n>` one above the newest, or the next free one after it. There is no most.
 std::optional<fs::path> free_name_beside(const fs::path& path, std::string_view label) {
-    constexpr int most_kept = 1000;
-    for (int number = 1; number <= most_kept; ++number) {
+    const auto newest = newest_beside(path, label);
+    for (std::uintmax_t number = newest ? newest->second + 1 : 1; number != 0; ++number) {
         fs::path beside = fmt::format("{}.{}-{}", path.string(), label, number);
         if (!file_exists(beside)) return beside;
     }
@@ -188,10 +208,12 @@ std::optional<fs::path> move_aside(const fs::path& path, std::string_view label)
     return aside;
 }
 
-std::optional<fs::path> copy_aside(const fs::path& path, std::string_view label) {
-    const auto content = read_file(path);
+std::optional<fs::path> keep_aside(const fs::path& path, std::string_view label, std::string_view content) {
+    if (const auto newest = newest_beside(path, label)) {
+        if (read_file(newest->first, content.size()) == content) return newest->first;
+    }
     auto aside = free_name_beside(path, label);
-    if (!content || !aside || !write_file(*aside, *content)) return {};
+    if (!aside || !write_file(*aside, content)) return {};
     return aside;
 }
 

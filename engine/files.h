@@ -37,13 +37,14 @@ std::optional<std::string> read_file(const std::filesystem::path& path, std::uin
 // thrown away. The file is left as it is.
 [[nodiscard]] bool can_write(const std::filesystem::path& path, std::string_view content);
 void delete_file(const std::filesystem::path& path);
-// Rename the file, or copy it, to `<name>.<label>-<n>` with the first number that is free. Nothing on failure, and
-// nothing but a plain file is moved. A link is not moved: the file that it names is, within its own folder. A copy is
-// made beside the name given.
+// Rename the file to `<name>.<label>-<n>`, numbered one above the newest there is. Nothing on failure, and nothing
+// but a plain file is moved. A link is not moved: the file that it names is, within its own folder.
 [[nodiscard]] std::optional<std::filesystem::path> move_aside(const std::filesystem::path& path,
                                                               std::string_view label = "damaged");
-[[nodiscard]] std::optional<std::filesystem::path> copy_aside(const std::filesystem::path& path,
-                                                              std::string_view label);
+// Writes the content beside the name given as the next `<name>.<label>-<n>`, unless the newest of those holds just that
+// already. Returns where the content is kept; nothing on failure.
+[[nodiscard]] std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& path, std::string_view label,
+                                                              std::string_view content);
 
 // Deletes the drafts of the file, and of the copies kept beside it, that writes left half made when their process
 // died. They lie beside the file that a link names. Only for the holder of the folder's lock. Nothing else is touched:

@@ -65,9 +65,14 @@ Ledger::Ledger(std::filesystem::path path, bool keeps_file) : file(std::move(pat
     const auto content = lookup.error ? std::nullopt : read_file(file);
     const std::string text = content.value_or("");
     bool any_read = false;
-    for (std::string_view rest = text; !rest.empty();) {
+    // As an editor may leave it: with a byte-order mark, and lines that end in CR LF.
+    std::string_view rest = text;
+    if (rest.starts_with("\xEF\xBB\xBF")) rest.remove_prefix(3);
+    while (!rest.empty()) {
         const std::size_t end = std::min(rest.find('\n'), rest.size());
-        if (const auto entry = read_entry(rest.substr(0, end))) {
+        std::string_view line = rest.substr(0, end);
+        if (line.ends_with('\r')) line.remove_suffix(1);
+        if (const auto entry = read_entry(line)) {
             values[entry->name] = entry->value;
             any_read = true;
         }

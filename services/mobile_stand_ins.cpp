@@ -40,13 +40,15 @@ std::filesystem::path PlayGamesStandIn::cloud_path() {
 
 void PlayGamesStandIn::save_to_cloud(std::string_view file, std::string_view description) {
     const auto content = read_file(save_path(file));
-    if (!connected() || !content || !write_file(cloud_path(), *content)) log_line("Stand-in: lost \"{}\"", description);
+    if (!connected() || !content || !make_room(cloud_path()) || !write_file(cloud_path(), *content)) {
+        log_line("Stand-in: lost \"{}\"", description);
+    }
 }
 
 int PlayGamesStandIn::request_saved_game() {
     backstage.answer_later([this, id = ++last_request] {
         ServiceEvent answer{.source = ServiceEvent::Source::cloud, .id = id, .status = connected() ? 0 : -1};
-        if (connected()) answer.text = read_file(cloud_path(), largest_cloud_file).value_or("");
+        if (connected()) answer.text = hand_over(cloud_path());
         post_service_event(std::move(answer));
     });
     return last_request;

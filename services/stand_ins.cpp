@@ -1,6 +1,38 @@
 #include "services/stand_ins.h"
 
+#include "engine/files.h"
 #include "engine/host.h"
+#include "engine/log.h"
+
+namespace {
+
+bool oversized(const std::filesystem::path& file) {
+    std::error_code error;
+    const std::uintmax_t size = std::filesystem::file_size(file, error);
+    return !error && size > largest_cloud_file;
+}
+
+}  // namespace
+
+std::string hand_over(const std::filesystem::path& file) {
+    if (oversized(file)) {
+        log_line("Stand-in: {} is larger than a cloud file can be, and is not handed over", shown_path(file));
+        return {};
+    }
+    return read_file(file, largest_cloud_file).value_or("");
+}
+
+bool make_room(const std::filesystem::path& file) {
+    if (!oversized(file)) return true;
+    const auto aside = move_aside(file, "too-large");
+    if (aside) {
+        log_line("Stand-in: {} is larger than a cloud file can be, and is kept as {}", shown_path(file),
+                 shown_path(*aside));
+    } else {
+        log_line("Stand-in: {} is larger than a cloud file can be, cannot be moved aside, and stays", shown_path(file));
+    }
+    return aside.has_value();
+}
 
 StandIns::StandIns(const ServiceConditions& conditions, bool keeps_files) : backstage(conditions, keeps_files) {
     switch (host.os.kind) {

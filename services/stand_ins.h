@@ -6,8 +6,14 @@
 // The game does not talk to the real services. These behave like them, and keep what they are sent in files of their
 // own under the save folder. An unlocked achievement is 1 in its ledger, and an incremental one its count.
 
-// A service keeps larger files than the game takes, and hands them over whole.
-constexpr std::uintmax_t largest_cloud_file = std::uintmax_t{64} << 20;
+// A service keeps larger files than the game takes, and hands them over whole, up to this size.
+constexpr std::uintmax_t largest_cloud_file = std::uintmax_t{256} << 20;
+
+// A cloud file whole, or nothing if there is none or it is larger than a service keeps.
+std::string hand_over(const std::filesystem::path& file);
+// A cloud file larger than a service keeps can't have been sent through one. Before it is written over, it is kept
+// aside, as the ledgers keep a file they can't read. False if it is in the way still.
+bool make_room(const std::filesystem::path& file);
 
 class SteamStandIn : public SteamClient {
 public:

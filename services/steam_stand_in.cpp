@@ -33,7 +33,7 @@ bool SteamStandIn::cloud_file_exists(std::string_view name) const {
 }
 
 std::string SteamStandIn::read_cloud_file(std::string_view name) const {
-    return backstage.working() ? read_file(cloud_path(name), largest_cloud_file).value_or("") : "";
+    return backstage.working() ? hand_over(cloud_path(name)) : "";
 }
 
 void SteamStandIn::delete_cloud_file(std::string_view name) {
@@ -44,7 +44,8 @@ int SteamStandIn::copy_to_cloud(std::string_view cloud_name, std::string_view lo
     // Only a copy of the game that keeps the save folder uploads, and any name may be uploaded.
     remove_stale_drafts(cloud_path(cloud_name));
     const auto content = read_file(save_path(local_name));
-    return backstage.working() && content && write_file(cloud_path(cloud_name), *content) ? 1 : 0;
+    const std::filesystem::path cloud = cloud_path(cloud_name);
+    return backstage.working() && content && make_room(cloud) && write_file(cloud, *content) ? 1 : 0;
 }
 
 void SteamStandIn::send_screenshot(std::string_view file, int width, int height) {

@@ -36,7 +36,7 @@ void update_records(const BossData& boss) {
     int& best_chain = progress.resultdata_maxchain[boss.uniq_id];
     best_chain = std::max(best_chain, battle.maxchainthislevel);
     progress.overall_maxchain = std::max(progress.overall_maxchain, battle.maxchainthislevel);
-    progress.totalchain += battle.totalchainthislevel;
+    progress.totalchain = add_capped(progress.totalchain, battle.totalchainthislevel);
 }
 
 void grant_unlocks(const BossData& boss, const Victory& victory) {

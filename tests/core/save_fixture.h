@@ -16,6 +16,10 @@ protected:
         options.save_dir = folder.path();
         game.emplace(options);
     }
+    // As for a new player.
+    void clear_folder() {
+        for (const auto& entry : std::filesystem::directory_iterator(folder.path())) std::filesystem::remove_all(entry);
+    }
     void restart(const HarnessOptions& options = {}) {
         launch(options);
         game->boot();

@@ -4,6 +4,7 @@
 
 #include "core/settings.h"
 #include "tests/core/save_fixture.h"
+#include "tests/flow/rounds.h"
 
 namespace {
 
@@ -73,6 +74,8 @@ TEST_F(Save, AWindowTooLargeForTheDisplayOpensAtTheLargestScaleThatFitsAndTheCho
 
 TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {
     const std::string deep(200'000, '[');
+    const std::string deep_and_closed = R"({"save_data_version":6,"totalchain":2,"option_music":)" +
+                                        std::string(70'000, '[') + std::string(70'000, ']') + "}";
     const std::pair<std::string_view, bool> copies[] = {
         {R"({"save_data_version":6,"totalchain":2})", true},
         {R"({"save_data_version":5.0,"totalchain":2.0})", true},
@@ -94,13 +97,15 @@ TEST_F(Save, TheCloudCopyWinsIfItIsSoundAndAtLeastAsNew) {
         {"9", false},
         {"", false},
         {deep, false},
+        {deep_and_closed, false},
+        {"\xEF\xBB\xBF{\"save_data_version\":6,\"totalchain\":2}\r\n", true},
     };
     for (OsKind os : {os_kind_windows, os_kind_android}) {
         for (const auto& [cloud, wins] : copies) {
             SCOPED_TRACE(cloud.substr(0, 60));
             start_with_copies({.os = os}, R"({"save_data_version":5,"totalchain":1,"defeat_num":1})", cloud);
             EXPECT_EQ(progress.totalchain, wins ? 2 : 1);
-            EXPECT_EQ(progress.defeat_num, wins ? 0 : 1) << "the copies must not be merged";
+            EXPECT_EQ(progress.defeat_num, 1) << "a key that the cloud copy lacks keeps the local value";
         }
     }
 }
@@ -127,21 +132,128 @@ TEST_F(Save, TheLogSaysWhyACloudCopyIsNotTaken) {
     }
 }
 
-TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideIt) {
-    const std::string local_map = R"({"save_data_version":5,"totalchain":1})";
-    for (OsKind os : {os_kind_windows, os_kind_android}) {
-        const std::string kept = fmt::format("savedata.ini.before-cloud-{}", os == os_kind_windows ? 1 : 2);
-        start_with_copies({.os = os}, local_map, R"({"save_data_version":101})");
-        EXPECT_EQ(progress.totalchain, 0) << "a newer copy wins, however poor";
-        EXPECT_EQ(read_file(folder.path() / kept), seal_save_map(local_map));
-        EXPECT_TRUE(game->logged(kept));
+// Fourteen levels open.
+constexpr std::string_view rich_local =
+    R"({"save_data_version":5,"totalchain":7,"defeat_num":3,"boss_progress":[1,1,1,1,1,1,1,1,1,1,1,1,1,1]})";
 
-        // The usual start, where the cloud holds what this copy uploaded, keeps nothing.
+int levels_open() {
+    return static_cast<int>(std::ranges::count(progress.boss_progress, true));
+}
+
+TEST_F(Save, WhatANewerCloudCopyLacksTheLocalSaveKeeps) {
+    const std::tuple<std::string_view, int, int> copies[] = {
+        {R"({"save_data_version":101})", 7, 14},
+        {R"({"save_data_version":101,"totalchain":9})", 9, 14},
+        {R"({"save_data_version":101,"boss_progress":[1,1,1,1,1,1,1,1,1,1,1,1,1,1,1]})", 7, 15},
+        {R"({"save_data_version":101,"boss_progress":[1,1,0]})", 7, 13},
+    };
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        for (const auto& [cloud, totalchain, open] : copies) {
+            SCOPED_TRACE(cloud);
+            start_with_copies({.os = os}, rich_local, cloud);
+            save_game();
+            restart({.os = os});
+            EXPECT_EQ(save_state.save_data_version_local, 102);
+            EXPECT_EQ(progress.totalchain, totalchain);
+            EXPECT_EQ(progress.defeat_num, 3);
+            EXPECT_EQ(levels_open(), open);
+        }
+    }
+}
+
+TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideItOnce) {
+    const std::string_view poorer = R"({"save_data_version":101,"totalchain":2,"boss_progress":[1,1,0,0,0,0,0,0]})";
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        clear_folder();
+        start_with_copies({.os = os}, rich_local, poorer);
+        EXPECT_EQ(progress.totalchain, 2);
+        const std::filesystem::path kept = folder.path() / "savedata.ini.before-cloud-1";
+        EXPECT_EQ(unseal_save_map(read_file(kept).value_or("")), rich_local);
+        EXPECT_TRUE(game->logged(kept.filename().string()));
+
+        // Starts that end before a save keep nothing more.
+        for (int start = 0; start < 3; ++start) restart({.os = os});
+        EXPECT_FALSE(file_exists(folder.path() / "savedata.ini.before-cloud-2"));
+
+        // Nor does the usual start, where the cloud holds what this copy uploaded.
         save_game();
         restart({.os = os});
         EXPECT_EQ(save_state.save_data_version_local, 102);
-        EXPECT_FALSE(
-            file_exists(folder.path() / fmt::format("savedata.ini.before-cloud-{}", os == os_kind_windows ? 2 : 3)));
+        EXPECT_FALSE(file_exists(folder.path() / "savedata.ini.before-cloud-2"));
+    }
+}
+
+// Renamed to savedata.ini, a kept copy is what the game loads and uploads, however new the cloud's is. A start
+// without the cloud doesn't spend that: the next start with it still uploads the kept copy.
+TEST_F(Save, AKeptCopyPutBackIsLoadedAndUploadedWhateverTheCloudHolds) {
+    const std::string_view poorer = R"({"save_data_version":101,"totalchain":2,"boss_progress":[1,1,0,0,0,0,0,0]})";
+    const HarnessOptions offline[] = {{.os = os_kind_windows, .services = {.steam_cloud_enabled = false}},
+                                      {.os = os_kind_android, .online = false}};
+    for (const HarnessOptions& without_cloud : offline) {
+        const HarnessOptions options{.os = without_cloud.os};
+        SCOPED_TRACE(options.os);
+        clear_folder();
+        start_with_copies(options, rich_local, poorer);
+        save_game();
+        const std::filesystem::path kept = folder.path() / "savedata.ini.before-cloud-1";
+        std::filesystem::rename(kept, local);
+
+        restart(without_cloud);
+        EXPECT_EQ(progress.totalchain, 7);
+        for (int start = 0; start < 2; ++start) {
+            restart(options);
+            EXPECT_TRUE(game->logged("is a kept copy put back") == (start == 0));
+            EXPECT_EQ(progress.totalchain, 7);
+            EXPECT_EQ(levels_open(), 14);
+            EXPECT_GT(save_state.save_data_version_local, 102);
+        }
+        EXPECT_FALSE(file_exists(kept)) << "nothing is kept again";
+        const std::string cloud = read_file(options.os == os_kind_windows ? SteamStandIn::cloud_path(cloud_save_file)
+                                                                          : PlayGamesStandIn::cloud_path())
+                                      .value_or("");
+        EXPECT_GT(save_map_version(cloud), 102);
+        EXPECT_TRUE(same_save_map(cloud, encode_save_map()));
+    }
+}
+
+// Nor do copies kept by the thousand stop a save, or a damaged one being moved aside.
+TEST_F(Save, KeptCopiesNeverRunOutOfNames) {
+    for (int number = 1; number <= 1000; ++number) {
+        for (std::string_view label : {"before-cloud", "damaged"}) {
+            ASSERT_TRUE(write_file(fmt::format("{}.{}-{}", local.string(), label, number), "an older one"));
+        }
+    }
+    start_with_copies({.os = os_kind_windows}, rich_local, R"({"save_data_version":101,"totalchain":2})");
+    EXPECT_EQ(unseal_save_map(read_file(local.string() + ".before-cloud-1001").value_or("")), rich_local);
+    save_game();
+    restart({.os = os_kind_windows});
+    EXPECT_EQ(save_state.save_data_version_local, 102);
+
+    start_with_local("damaged");
+    EXPECT_EQ(read_file(local.string() + ".damaged-1001"), "damaged");
+    EXPECT_TRUE(unseal_save_map(read_file(local).value_or("")));
+}
+
+// The cloud holds larger files than a save can be; the first upload would write over this one.
+TEST_F(Save, ACloudCopyTooLargeToLoadIsKeptBeforeAnUploadReplacesIt) {
+    const std::string huge = R"({"save_data_version":101,"totalchain":2})" + std::string(65 << 20, ' ');
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        clear_folder();
+        launch({.os = os});
+        const std::filesystem::path cloud =
+            os == os_kind_windows ? SteamStandIn::cloud_path(cloud_save_file) : PlayGamesStandIn::cloud_path();
+        ASSERT_TRUE(write_file(local, seal_save_map(rich_local)));
+        ASSERT_TRUE(write_file(cloud, huge));
+        game->boot();
+        EXPECT_TRUE(game->logged("the cloud copy is too large"));
+        EXPECT_EQ(progress.totalchain, 7);
+        const std::filesystem::path kept = folder.path() / "savedata.json.too-large-1";
+        EXPECT_TRUE(read_file(kept, huge.size()) == huge) << "kept whole";
+        restart({.os = os});
+        EXPECT_FALSE(file_exists(folder.path() / "savedata.json.too-large-2"));
+
+        save_game();
+        EXPECT_EQ(save_map_version(read_file(cloud).value_or("")), 6);
     }
 }
 
@@ -259,7 +371,7 @@ TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     const std::string sound = seal_save_map(R"({"totalchain":7})");
     std::vector<std::string> damaged{sound + "x", seal_save_map("[7]")};
     for (std::size_t i = 0; i < sound.size(); ++i) {
-        damaged.push_back(sound.substr(0, i));
+        if (i + 1 < sound.size()) damaged.push_back(sound.substr(0, i));  // the last line's end may go
         damaged.emplace_back(sound)[i] ^= 1;
     }
     for (const std::string& file : damaged) {
@@ -270,6 +382,69 @@ TEST_F(Save, EveryDamagedFileIsKeptAsideAndTheGameStartsAfresh) {
     for (std::size_t i = 0; i < damaged.size(); ++i) {
         EXPECT_EQ(read_file(fmt::format("{}.damaged-{}", local.string(), i + 1)), damaged[i]);
     }
+}
+
+// What a counter gathers past the most that a save takes is kept at that most, not refused at the next start.
+TEST_F(Save, WhatTheGameWritesItReadsBack) {
+    constexpr int most = 2'000'000'000;
+    restart();
+    progress.totalchain = progress.overall_maxchain = progress.defeat_num = progress.maxstar_total = most + 138;
+    progress.maxstar.fill(most + 1);
+    progress.resultdata_maxchain[4] = most + 1;
+    progress.resultdata_time[4] = 3e9;
+    save_game();
+    restart();
+    EXPECT_FALSE(game->logged("ignored a bad value"));
+    Progress expected{.overall_maxchain = most, .totalchain = most, .maxstar_total = most, .defeat_num = most};
+    expected.maxstar.fill(most);
+    expected.resultdata_maxchain[4] = most;
+    expected.resultdata_time[4] = most;
+    EXPECT_TRUE(progress == expected);
+
+    // As they come: a win over a full total, and on Game Center, which keeps its counts in the save, full stars.
+    start_with_local(seal_save_map(R"({"totalchain":2000000000,"maxstar_2":2000000000,"maxstar_total":2000000000})"),
+                     {.os = os_kind_ios});
+    start_fight(*game, 6);
+    win(*game, {50, 10});
+    restart({.os = os_kind_ios});
+    EXPECT_FALSE(game->logged("ignored a bad value"));
+    EXPECT_EQ(progress.totalchain, most);
+    EXPECT_EQ(progress.maxstar[1], most);
+    EXPECT_EQ(progress.maxstar_total, most);
+}
+
+// An editor that opens and stores the save without touching the map in it, and the kept copies too.
+TEST_F(Save, AnEditorsHarmlessChangesAreReadThrough) {
+    const auto crlf = [](std::string text) {
+        for (std::size_t at = 0; (at = text.find('\n', at)) != std::string::npos; at += 2) text.insert(at, "\r");
+        return text;
+    };
+    const std::string bom = "\xEF\xBB\xBF";
+    for (const bool kept : {false, true}) {
+        const std::string sealed = seal_save_map(R"({"totalchain":7})", kept);
+        const std::string edited[] = {crlf(sealed),
+                                      sealed + "\n",
+                                      sealed + "\n\n\n",
+                                      crlf(sealed) + "\r\n",
+                                      bom + sealed,
+                                      bom + crlf(sealed),
+                                      sealed.substr(0, sealed.size() - 1),
+                                      crlf(sealed + "\n")};
+        for (const std::string& file : edited) {
+            start_with_local(file);
+            EXPECT_EQ(progress.totalchain, 7) << file;
+            EXPECT_FALSE(file_exists(local.string() + ".damaged-1")) << file;
+        }
+    }
+}
+
+TEST_F(Save, ADeeplyNestedSaveIsKeptAsideNotACrash) {
+    const std::string deep =
+        R"({"totalchain":7,"option_music":)" + std::string(70'000, '[') + std::string(70'000, ']') + "}";
+    start_with_local(seal_save_map(deep));
+    EXPECT_EQ(current_room(), rm_title);
+    EXPECT_TRUE(game->logged("savedata.ini cannot be read: it is kept as savedata.ini.damaged-1"));
+    EXPECT_EQ(read_file(local.string() + ".damaged-1"), seal_save_map(deep));
 }
 
 }  // namespace

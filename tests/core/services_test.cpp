@@ -143,4 +143,18 @@ TEST(Ledger, AFileThatCannotBeReadIsMovedAsideAndNeverOverwritten) {
     }
 }
 
+TEST(Ledger, AFileAnEditorStoredIsReadAsItWas) {
+    for (const std::string_view content : {"ACV_LOVE 1\r\nDEFEATNUM 7\r\n",
+                                           "\xEF\xBB\xBF"
+                                           "ACV_LOVE 1\nDEFEATNUM 7\n\n\n",
+                                           "\xEF\xBB\xBF"
+                                           "ACV_LOVE 1\r\nDEFEATNUM 7"}) {
+        const TempFolder folder;
+        ASSERT_TRUE(write_file(ledger_in(folder), content));
+        Ledger ledger(ledger_in(folder));
+        EXPECT_EQ(ledger.listing(), "ACV_LOVE 1\nDEFEATNUM 7\n") << content;
+        EXPECT_FALSE(file_exists(ledger_in(folder).string() + ".damaged-1"));
+    }
+}
+
 }  // namespace
