@@ -314,25 +314,23 @@ int main(int argc, char** argv) {
 
     // What a hostile bullet passes over besides the field: the boss's body (scnd), shade (dark) and face (prim), which
     // are also the HUD lettering's colours, and every colour of the auras.
-    std::set<Ink> grounds{Ink::base, Ink::scnd, Ink::dark, Ink::prim};
+    std::map<Ink, std::string> grounds{{Ink::base, "field"},
+                                       {Ink::scnd, "scnd (boss body, lettering"},
+                                       {Ink::dark, "dark (boss shade, lettering"},
+                                       {Ink::prim, "prim (boss face, lettering"}};
+    std::set<Ink> aura_inks;
     for (const std::string& name : auras) {
         for (const Picture& frame : sprites.at(name)->frames) {
             for (int y = 0; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x) {
-                    if (frame.at(x, y) != Ink::clear) grounds.insert(frame.at(x, y));
-                }
+                for (int x = 0; x < frame.width(); ++x) aura_inks.insert(frame.at(x, y));
             }
         }
     }
-    auto ground_name = [](Ink ink) {
-        switch (ink) {
-            case Ink::base: return "field";
-            case Ink::scnd: return "scnd (boss body, aura, lettering)";
-            case Ink::dark: return "dark (boss shade, aura, lettering)";
-            case Ink::prim: return "prim (boss face, aura, lettering)";
-            default: return "aura";
-        }
-    };
+    aura_inks.erase(Ink::clear);
+    for (Ink ink : aura_inks) grounds[ink] += grounds.contains(ink) ? ", aura" : "aura";
+    for (auto& [ink, name] : grounds) {
+        if (ink != Ink::base) name += ")";
+    }
 
     // Friend and foe: the named pairs, and every hostile against each shot and pickup.
     std::vector<Pair> pairs = catalogue.pairs;
@@ -352,7 +350,7 @@ int main(int argc, char** argv) {
         if (!palette_names.empty() && std::ranges::count(palette_names, palette.name) == 0) continue;
         const bool crt = forces_crt(palette) && !as_made;
         std::map<Ink, std::map<std::string, Light>> light;
-        for (Ink ground : grounds) {
+        for (const auto& [ground, ground_name] : grounds) {
             for (const auto& [name, look] : hostile_looks) light[ground][name] = light_of(look, palette, ground, crt);
         }
         for (const auto& [name, look] : friendly_looks)
@@ -395,7 +393,7 @@ int main(int argc, char** argv) {
                     for (const auto& [name, look] : looks) {
                         const Distance d = worst_on_ground(look, under);
                         const double need = hostile_looks.contains(name) ? hostile_need : friendly_need;
-                        findings.push_back({"seen", fmt::format("{} on {}", name, ground_name(ground)), d.de / need,
+                        findings.push_back({"seen", fmt::format("{} on {}", name, grounds.at(ground)), d.de / need,
                                             fmt::format("dE {:.1f} dL {:.1f} (needs {:.1f}), frame {} at {} degrees",
                                                         d.de, d.dl, need, d.frame, d.angle)});
                     }
