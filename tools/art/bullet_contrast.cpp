@@ -57,6 +57,7 @@ struct Catalogue {
     std::vector<Pair> pairs;
     std::set<std::string> hostiles;  // also those that no friend look stands in for
     std::set<std::string> friends;
+    std::set<std::string> turning;  // drawn at any angle; the rest upright or by quarter turns
 };
 
 Catalogue catalogue_of(const std::map<std::string, const SheetSprite*>& sprites,
@@ -79,8 +80,11 @@ Catalogue catalogue_of(const std::map<std::string, const SheetSprite*>& sprites,
     // A look put on and at once made a friend is never hostile: it is drawn ringed in prim.
     const std::regex worn_by_friend(R"(wear\(\s*(s_\w+)\s*\);\s*make_friend\(\s*\))");
     std::set<std::string> always_friends;
+    // Bullets are upright, or spin by quarter turns, unless their code turns them to their direction or aims them.
+    const std::regex turns_them(R"(angle_to_dir\s*=\s*true|turn_to\(|facing\s*=\s*(?!0;|90;|180;|270;))");
     for (const std::string& file : sources) {
         const std::string code = text_of(file);
+        const bool turning = std::regex_search(code, turns_them);
         std::set<std::string> friends;
         std::set<std::string> hostiles;
         for (auto it = std::sregex_iterator(code.begin(), code.end(), sprite_name); it != std::sregex_iterator();
@@ -104,6 +108,10 @@ Catalogue catalogue_of(const std::map<std::string, const SheetSprite*>& sprites,
         add_given(worn_by_friend, always_friends);
         catalogue.hostiles.insert(hostiles.begin(), hostiles.end());
         catalogue.friends.insert(friends.begin(), friends.end());
+        if (turning) {
+            catalogue.turning.insert(hostiles.begin(), hostiles.end());
+            catalogue.turning.insert(friends.begin(), friends.end());
+        }
         for (const std::string& hostile : hostiles) {
             for (const std::string& friend_look : friends) {
                 if (hostile != friend_look) found.insert({hostile, friend_look});
@@ -115,7 +123,10 @@ Catalogue catalogue_of(const std::map<std::string, const SheetSprite*>& sprites,
         catalogue.friends.insert(name);
     }
     for (const auto& [hostile, friend_look] : found) {
-        if (!always_friends.contains(hostile)) catalogue.pairs.push_back({hostile, friend_look});
+        if (always_friends.contains(hostile)) continue;
+        catalogue.pairs.push_back({hostile, friend_look});
+        // A friend flies as its hostile form did.
+        if (catalogue.turning.contains(hostile)) catalogue.turning.insert(friend_look);
     }
     return catalogue;
 }
@@ -123,6 +134,7 @@ Catalogue catalogue_of(const std::map<std::string, const SheetSprite*>& sprites,
 struct Thresholds {
     double de = 12;
     double dl = 10;
+    double far = 30;  // as far as this, the colours alone tell two looks apart, whatever their lightness
     double ring = 10;
     double seen = 15;
     double reach = 0.8;  // of the farthest colour the palette offers, where that is short of `seen`
@@ -178,7 +190,7 @@ Bands seen_as(const Light& light, Vision vision) {
 
 // How far a pair is from close: below 1, it is.
 double apart_margin(const Distance& d, const Thresholds& t) {
-    return std::min(d.de / t.de, d.dl / t.dl);
+    return std::max(std::min(d.de / t.de, d.dl / t.dl), d.de / t.far);
 }
 
 // Frames of unequal counts are laid side by side, the shorter one repeating, both turned alike; a pair is its worst.
@@ -250,6 +262,8 @@ int main(int argc, char** argv) {
     app.add_option("--min-de", t.de, "Friend and foe are apart from this mean CIEDE2000 of their bands on")
         ->capture_default_str();
     app.add_option("--min-dl", t.dl, "... and with one band this much lighter or darker")->capture_default_str();
+    app.add_option("--far-de", t.far, "... or from this mean CIEDE2000 on, whatever their lightness")
+        ->capture_default_str();
     app.add_option("--min-ring", t.ring, "The two rings are apart from this CIEDE2000 on")->capture_default_str();
     app.add_option("--min-seen", t.seen, "A look is seen when one band is this far from the ground")
         ->capture_default_str();
@@ -292,7 +306,7 @@ int main(int argc, char** argv) {
     const bool check_outlines = std::ranges::count(checks, "outlines") > 0;
     const bool check_seen = std::ranges::count(checks, "seen") > 0;
 
-    // The heart is set upright, and gems and shields turn by quarter turns, which change no band.
+    // A quarter turn changes no band: gems, shields and most bullets spin so, and the heart is set upright.
     auto drawn = [&](const std::string& name, std::optional<Ink> ring, bool upright) {
         Frames frames;
         for (const Picture& frame : sprites.at(name)->frames) {
@@ -307,9 +321,10 @@ int main(int argc, char** argv) {
     };
     std::map<std::string, Frames> hostile_looks;
     std::map<std::string, Frames> friendly_looks;
-    for (const std::string& name : catalogue.hostiles) hostile_looks[name] = drawn(name, Ink::dark, false);
-    for (const std::string& name : catalogue.friends) friendly_looks[name] = drawn(name, Ink::prim, false);
-    for (const std::string& name : shots) friendly_looks[name] = drawn(name, Ink::prim, name == "s_projectile_heart");
+    auto upright = [&](const std::string& name) { return !catalogue.turning.contains(name); };
+    for (const std::string& name : catalogue.hostiles) hostile_looks[name] = drawn(name, Ink::dark, upright(name));
+    for (const std::string& name : catalogue.friends) friendly_looks[name] = drawn(name, Ink::prim, upright(name));
+    for (const std::string& name : shots) friendly_looks[name] = drawn(name, Ink::prim, upright(name));
     for (const std::string& name : pickups) friendly_looks[name] = drawn(name, std::nullopt, true);
 
     // What a hostile bullet passes over besides the field: the boss's body (scnd), shade (dark) and face (prim), which
