@@ -137,6 +137,7 @@ struct Thresholds {
     double far = 30;  // as far as this, the colours alone tell two looks apart, whatever their lightness
     double ring = 10;
     double seen = 15;
+    double share = 0.12;  // of a look's pixels that, each as far as `seen` from the ground, make it seen
     double reach = 0.8;  // of the farthest colour the palette offers, where that is short of `seen`
 };
 
@@ -209,17 +210,34 @@ Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& 
     return *worst;
 }
 
-// The band that stands out most from the ground, in the look's worst frame and turn.
-Distance worst_on_ground(const Bands& look, Lab under) {
-    std::optional<Distance> worst;
+// A look is seen on a ground by a band that stands out from it, or by enough of its pixels that do, as a face or a
+// hole in base shows a bullet on a body of its own colour. The figure is below 1 when neither does, in the look's worst
+// frame and turn.
+struct Sight {
+    double figure = 0;
+    double de = 0;     // of the band that stands out most
+    double share = 0;  // of the pixels that stand out
+    int frame = 0;
+    int angle = 0;
+};
+
+Sight worst_on_ground(const Bands& look, const Frames& drawn, Lab under, const std::map<Ink, Lab>& inks,
+                      double need, const Thresholds& t) {
+    std::optional<Sight> worst;
     for (std::size_t frame = 0; frame < look.size(); ++frame) {
         for (std::size_t turn = 0; turn < look[frame].size(); ++turn) {
-            Distance d{.frame = static_cast<int>(frame), .angle = turns[turn]};
-            for (const Lab& band : look[frame][turn]) {
-                d.de = std::max(d.de, ciede2000(band, under));
-                d.dl = std::max(d.dl, std::abs(band.l - under.l));
+            Sight sight{.frame = static_cast<int>(frame), .angle = turns[turn]};
+            for (const Lab& band : look[frame][turn]) sight.de = std::max(sight.de, ciede2000(band, under));
+            int standing_out = 0;
+            int all = 0;
+            for (const auto& [ink, count] : drawn[frame][turn].inks()) {
+                all += count;
+                // Clear is where a look without a ring shows the ground.
+                if (ink != Ink::clear && ciede2000(inks.at(ink), under) >= need) standing_out += count;
             }
-            if (!worst || d.de < worst->de) worst = d;
+            sight.share = static_cast<double>(standing_out) / std::max(all, 1);
+            sight.figure = std::max(sight.de / need, sight.share / t.share);
+            if (!worst || sight.figure < worst->figure) worst = sight;
         }
     }
     return *worst;
@@ -394,6 +412,10 @@ int main(int argc, char** argv) {
                 }
             }
             if (check_seen) {
+                std::map<Ink, Lab> ink_labs;
+                for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
+                    ink_labs[ink] = seen_ink(ink);
+                }
                 for (const auto& [ground, looks] : bands) {
                     const Lab under = seen_ink(ground);
                     // Where the palette holds no colour that far from the ground, the look must come near the
@@ -406,11 +428,14 @@ int main(int argc, char** argv) {
                     const double hostile_need = reach({Ink::scnd, Ink::dark, Ink::base});
                     const double friendly_need = reach({Ink::prim, Ink::scnd, Ink::dark, Ink::base});
                     for (const auto& [name, look] : looks) {
-                        const Distance d = worst_on_ground(look, under);
-                        const double need = hostile_looks.contains(name) ? hostile_need : friendly_need;
-                        findings.push_back({"seen", fmt::format("{} on {}", name, grounds.at(ground)), d.de / need,
-                                            fmt::format("dE {:.1f} dL {:.1f} (needs {:.1f}), frame {} at {} degrees",
-                                                        d.de, d.dl, need, d.frame, d.angle)});
+                        const bool hostile = hostile_looks.contains(name);
+                        const double need = hostile ? hostile_need : friendly_need;
+                        const Sight d = worst_on_ground(look, hostile ? hostile_looks.at(name) : friendly_looks.at(name),
+                                                        under, ink_labs, need, t);
+                        findings.push_back(
+                            {"seen", fmt::format("{} on {}", name, grounds.at(ground)), d.figure,
+                             fmt::format("dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees",
+                                         d.de, need, 100 * d.share, d.frame, d.angle)});
                     }
                 }
             }

@@ -139,12 +139,16 @@ DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle) :
             if (original == Ink::clear) {
                 // Beside the sprite: the ring, or the ground that shows where there is none.
                 const bool beside = ringed.at(x, y) == Ink::base;
-                if (beside) bands_[0].push_back(index);
+                if (beside) {
+                    bands_[0].push_back(index);
+                    ++inks_[ring.value_or(Ink::clear)];
+                }
                 if (ring && beside) picture_.set(x + margin, y + margin, *ring);
                 continue;
             }
             picture_.set(x + margin, y + margin, original);
             bands_[depth_of(sprite, x - 1, y - 1)].push_back(index);
+            ++inks_[original];
         }
     }
     for (int depth = 1; depth < depths; ++depth) {

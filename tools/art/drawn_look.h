@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -30,10 +31,14 @@ public:
 
     int angle() const { return angle_; }
 
+    // How many of the look's pixels, ring included, wear each ink; the ground where it has no ring.
+    const std::map<Ink, int>& inks() const { return inks_; }
+
 private:
     Picture picture_;  // the ring drawn in; clear is the ground, with a margin on every side for the filter's glow
     std::array<std::vector<int>, depths> bands_;  // pixel indices; a band that a thin sprite lacks repeats the outer
     int angle_;
+    std::map<Ink, int> inks_;
 };
 
 // The four palettes that switch the CRT filter on.
