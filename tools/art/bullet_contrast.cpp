@@ -423,7 +423,7 @@ int main(int argc, char** argv) {
                     auto reach = [&](std::initializer_list<Ink> inks) {
                         double best = 0;
                         for (Ink ink : inks) best = std::max(best, ciede2000(seen_ink(ink), under));
-                        return std::min(t.seen, t.reach * best);
+                        return best >= t.seen ? t.seen : t.reach * best;
                     };
                     const double hostile_need = reach({Ink::scnd, Ink::dark, Ink::base});
                     const double friendly_need = reach({Ink::prim, Ink::scnd, Ink::dark, Ink::base});
