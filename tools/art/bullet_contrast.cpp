@@ -138,7 +138,7 @@ struct Thresholds {
     double ring = 10;
     double seen = 15;
     double share = 0.12;  // of a look's pixels that, each as far as `seen` from the ground, make it seen
-    double reach = 0.8;  // of the farthest colour the palette offers, where that is short of `seen`
+    double reach = 0.8;   // of the farthest colour the palette offers, where that is short of `seen`
 };
 
 // A look as drawn: every frame at every turn, frame by frame.
@@ -221,8 +221,8 @@ struct Sight {
     int angle = 0;
 };
 
-Sight worst_on_ground(const Bands& look, const Frames& drawn, Lab under, const std::map<Ink, Lab>& inks,
-                      double need, const Thresholds& t) {
+Sight worst_on_ground(const Bands& look, const Frames& drawn, Lab under, const std::map<Ink, Lab>& inks, double need,
+                      const Thresholds& t) {
     std::optional<Sight> worst;
     for (std::size_t frame = 0; frame < look.size(); ++frame) {
         for (std::size_t turn = 0; turn < look[frame].size(); ++turn) {
@@ -430,12 +430,13 @@ int main(int argc, char** argv) {
                     for (const auto& [name, look] : looks) {
                         const bool hostile = hostile_looks.contains(name);
                         const double need = hostile ? hostile_need : friendly_need;
-                        const Sight d = worst_on_ground(look, hostile ? hostile_looks.at(name) : friendly_looks.at(name),
-                                                        under, ink_labs, need, t);
+                        const Sight d = worst_on_ground(
+                            look, hostile ? hostile_looks.at(name) : friendly_looks.at(name), under, ink_labs, need, t);
                         findings.push_back(
                             {"seen", fmt::format("{} on {}", name, grounds.at(ground)), d.figure,
-                             fmt::format("dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees",
-                                         d.de, need, 100 * d.share, d.frame, d.angle)});
+                             fmt::format(
+                                 "dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees", d.de,
+                                 need, 100 * d.share, d.frame, d.angle)});
                     }
                 }
             }
