@@ -5,12 +5,13 @@
 // Three checks:
 // - friend and foe: each hostile look against its friend looks, and every hostile against the hearts, pickups and
 //   player shots that fly among them. Two looks are compared band by band (drawn_look.h): apart is a mean CIEDE2000
-//   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker.
+//   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker, or a mean of 30.
 // - outlines: the ring around a hostile against the ring around a friend, on its own. They are the palette's dark and
 //   prim, so this is printed for each palette but fails nothing: where they are close, the bands tell the looks apart.
 // - seen: every look on the field, and every hostile look also on what else it passes over: the boss's body, shade
-//   and face, the HUD's lettering and the Break's aura. Seen is one band at least 15 in CIEDE2000 from the ground, or,
-//   where the palette has no colour that far from it, 0.8 of the farthest that the look may wear.
+//   and face, the HUD's lettering and the Break's aura. Seen is one band, or 12 % of the pixels, at least 15 in
+//   CIEDE2000 from the ground, or, where the palette has no colour that far from it, 0.8 of the farthest that the look
+//   may wear.
 
 #include <fmt/core.h>
 
@@ -147,7 +148,6 @@ using Frames = std::vector<std::vector<DrawnLook>>;
 struct Distance {
     double de = 0;
     double dl = 0;
-    double ring = 0;
     int frame = 0;
     int angle = 0;
 };
@@ -159,7 +159,6 @@ Distance band_distance(const std::array<Lab, depths>& a, const std::array<Lab, d
         // The ring's colours are fixed, so only the sprite's own bands count for its lightness pattern.
         if (depth > 0) result.dl = std::max(result.dl, std::abs(a[depth].l - b[depth].l));
     }
-    result.ring = ciede2000(a[0], b[0]);
     return result;
 }
 
