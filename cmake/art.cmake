@@ -17,7 +17,7 @@ target_link_libraries(contact_sheet PRIVATE art_sheets CLI11::CLI11)
 add_library(colour_vision STATIC tools/art/colour_vision.cpp)
 
 # Tells hostile bullets from their friend looks, in numbers: see docs/sprites.md.
-add_executable(bullet_contrast tools/art/bullet_contrast.cpp)
+add_executable(bullet_contrast tools/art/bullet_contrast.cpp tools/art/drawn_look.cpp)
 target_link_libraries(bullet_contrast PRIVATE art_sheets colour_vision CLI11::CLI11)
 
 add_executable(shot_strip tools/art/shot_strip.cpp)
@@ -59,4 +59,15 @@ list(FILTER contrast_sheets EXCLUDE REGEX "/prototype\\.sheet$")
 file(GLOB_RECURSE contrast_code CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bosses/*.cpp ${PROJECT_SOURCE_DIR}/combat/*.cpp)
 list(FILTER contrast_code EXCLUDE REGEX "/prototype/")
 list(TRANSFORM contrast_code PREPEND "--source=")
-add_test(NAME Art.HostileAndFriendLooksApartInEveryPalette COMMAND bullet_contrast ${contrast_sheets} ${contrast_code})
+add_test(NAME Art.HostileAndFriendLooksApartInEveryPalette
+         COMMAND bullet_contrast ${contrast_sheets} ${contrast_code} --as-made --check friends)
+
+# The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, and
+# seen on the field, the boss, the lettering and the Break's aura; every `_projectile` of the characters is a shot. It
+# stays disabled until the art passes it; its figures are in docs/sprites.md.
+file(STRINGS ${art_folder}/characters.sheet player_shots REGEX "^sprite s_[a-z_]+_projectile$")
+list(TRANSFORM player_shots REPLACE "^sprite " "--shot=")
+add_test(NAME Art.HostileLooksSeenAndApartAsDrawn
+         COMMAND bullet_contrast ${contrast_sheets} ${contrast_code} --shot=s_projectile_heart ${player_shots}
+                 --pickup=s_drop --pickup=s_drop_shield --aura=s_chainhigh_fire)
+set_tests_properties(Art.HostileLooksSeenAndApartAsDrawn PROPERTIES DISABLED TRUE)
