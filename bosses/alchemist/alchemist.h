@@ -14,7 +14,8 @@ public:
     void create() override;
     void step() override;
 
-    double change_x = 0;  // how far aside this handful of small flasks goes
+    double change_x = 0;     // how far aside this handful of small flasks goes
+    int bombs_returned = 0;  // carried back and burst
 
 private:
     Sprite get_state_data(int for_state) const override;

@@ -43,7 +43,8 @@ class o_alchemist_damagearea2 : public Blast {
 
     void on_destroy() override {
         Blast::on_destroy();
-        if (++battle.counters.steam_acv_alchemist >= returns_for_achievement) post_achievement(ACV_ALCHEMIST);
+        o_alchemist* doctor = fought_boss<o_alchemist>();
+        if (doctor && ++doctor->bombs_returned >= returns_for_achievement) post_achievement(ACV_ALCHEMIST);
     }
 };
 

@@ -18,6 +18,8 @@ public:
     // Makes the piece of a cell, already sinking.
     void release(BlockId piece, Vec cell);
 
+    int ankhs_caught = 0;  // of his accelerating shots, in this fight
+
 private:
     Sprite get_state_data(int for_state) const override;
 

@@ -28,6 +28,9 @@ public:
 
     // A chest has been broken. True if it is the game's first, the one that counts.
     bool decide_game(bool gem_box);
+    void post_results_achievements() const override;
+
+    int empty_chests_opened = 0;
 
 private:
     Sprite get_state_data(int for_state) const override;

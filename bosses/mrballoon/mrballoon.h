@@ -17,8 +17,10 @@ public:
     void create() override;
     void step() override;
     void draw() override;
+    void post_results_achievements() const override;
 
     Pattern bullethell_type = scattered_rings;  // of this flight
+    int bombs_landed = 0;                       // balloon bombs that reached the floor
 
 private:
     static constexpr double radius_max = 16;

@@ -15,6 +15,7 @@ class o_umbrella : public Boss {
 public:
     void create() override;
     void step() override;
+    void post_results_achievements() const override;
 
 private:
     Sprite get_state_data(int for_state) const override;
