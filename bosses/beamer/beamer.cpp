@@ -1,7 +1,7 @@
 #include "bosses/beamer/beamer.h"
 
 #include "art/bosses/beamer.h"
-#include "art/bosses/umbrella.h"
+#include "art/bosses/common.h"
 #include "bosses/beamer/laser.h"
 #include "bosses/beamer/marshmallow.h"
 #include "bosses/common/bounce.h"

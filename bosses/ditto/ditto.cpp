@@ -1,5 +1,6 @@
 #include "bosses/ditto/ditto.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/ditto.h"
 #include "art/bosses/fastfoods.h"
 #include "art/bosses/hazel.h"
@@ -8,7 +9,6 @@
 #include "art/bosses/slimeguard.h"
 #include "art/bosses/spectralspy.h"
 #include "art/bosses/tennis.h"
-#include "art/bosses/umbrella.h"
 #include "art/bosses/xiaolongbros.h"
 #include "art/bosses/zinovia.h"
 #include "bosses/beamer/marshmallow.h"

@@ -2,10 +2,10 @@
 
 #include "bosses/common/boss.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/rain.h"
 #include "bosses/common/summon.h"
 #include "bosses/hazel/sky_strikes.h"
 #include "bosses/medusa/moves.h"
-#include "bosses/umbrella/rain.h"
 #include "bosses/zinovia/chain.h"
 
 enum : int {

@@ -1,5 +1,6 @@
 #include "bosses/umbrella/umbrella.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/umbrella.h"
 #include "bosses/common/droplet.h"
 #include "combat/pools.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/umbrella/rain.h"
+#include "bosses/common/rain.h"
 
 enum : int {
     umbrella_state_drizzle = 20,
