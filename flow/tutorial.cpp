@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "art/bosses/slimeguard.h"
+#include "art/bosses/common.h"
 #include "art/flow/battle.h"
 #include "audio/sounds.h"
 #include "core/battle_state.h"

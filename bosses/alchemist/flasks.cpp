@@ -1,8 +1,7 @@
 #include "bosses/alchemist/flasks.h"
 
 #include "art/bosses/alchemist.h"
-#include "art/bosses/spectralspy.h"
-#include "art/bosses/wizardlizard.h"
+#include "art/bosses/common.h"
 #include "bosses/alchemist/alchemist.h"
 #include "bosses/common/boom.h"
 #include "bosses/common/choosers.h"

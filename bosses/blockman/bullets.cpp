@@ -1,7 +1,7 @@
 #include "bosses/blockman/bullets.h"
 
 #include "art/bosses/blockman.h"
-#include "art/bosses/slimeguard.h"
+#include "art/bosses/common.h"
 #include "bosses/blockman/blockman.h"
 #include "combat/damage_area.h"
 #include "combat/pools.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/devil/minions.h"
+#include "bosses/common/minions.h"
 
 enum : int {
     devil_state_keeper = 10,

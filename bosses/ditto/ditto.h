@@ -1,12 +1,12 @@
 #pragma once
 
+#include "bosses/common/beam_sweeps.h"
 #include "bosses/common/boss.h"
+#include "bosses/common/chain.h"
 #include "bosses/common/choosers.h"
 #include "bosses/common/rain.h"
+#include "bosses/common/sky_strikes.h"
 #include "bosses/common/summon.h"
-#include "bosses/hazel/sky_strikes.h"
-#include "bosses/medusa/moves.h"
-#include "bosses/zinovia/chain.h"
 
 enum : int {
     ditto_state_slime_wait = 19,

@@ -1,7 +1,7 @@
 #include "bosses/fontaine/fontaine.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/fontaine.h"
-#include "art/bosses/wizardlizard.h"
 #include "bosses/common/choosers.h"
 #include "bosses/fontaine/alphabet.h"
 #include "bosses/fontaine/words.h"

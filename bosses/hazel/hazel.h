@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/hazel/sky_strikes.h"
+#include "bosses/common/sky_strikes.h"
 
 enum : int {
     hazel_state_strike = 20,

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "bosses/common/beam_sweeps.h"
 #include "bosses/common/boss.h"
-#include "bosses/medusa/moves.h"
 
 class Statue;
 

@@ -1,5 +1,6 @@
 #include "bosses/mrballoon/bullets.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/mrballoon.h"
 #include "art/particles.h"
 #include "bosses/mrballoon/mrballoon.h"

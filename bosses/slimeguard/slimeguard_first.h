@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/slimeguard/slimeguard.h"
+#include "bosses/common/slimeguard.h"
 
 class hud_tutorial;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/spectralspy/sniper.h"
+#include "bosses/common/sniper.h"
 
 enum : int {
     spectralspy_state_opening = 4,

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/tennis/ball.h"
+#include "bosses/common/tennis_ball.h"
 
 enum : int {
     tennis_state_pause = 8,

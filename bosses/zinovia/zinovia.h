@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/zinovia/chain.h"
+#include "bosses/common/chain.h"
 
 enum : int {
     zinovia_state_pause = 2,

@@ -1,8 +1,8 @@
 #include "tools/harness/bot/field.h"
 
 #include "bosses/chest/shell_chest.h"
+#include "bosses/common/beams.h"
 #include "bosses/cuesports/table.h"
-#include "bosses/medusa/beams.h"
 #include "combat/arena.h"
 #include "combat/boss.h"
 #include "combat/drops.h"
