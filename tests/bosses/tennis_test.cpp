@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/tennis/bot_tactics.h"
 #include "combat/drops.h"
 #include "combat/shield.h"
 #include "tests/support/battle.h"
-#include "tools/harness/bot/games.h"
 #include "tools/harness/playthrough.h"
 
 namespace {
