@@ -8,7 +8,7 @@ enum : int {
     alchemist_state_bombs = 40,
 };
 
-// Dr.boom, level 17: lobs flasks from behind a ring of shields. Only his own bombs do him much harm.
+// Dr.boom: lobs flasks from behind a ring of shields. Only his own bombs do him much harm.
 class o_alchemist : public Boss {
 public:
     void create() override;

@@ -8,7 +8,7 @@ enum : int {
     blockman_state_wave = 20,
 };
 
-// Anubis, level 25: fires nothing himself, but lowers ever deeper waves of blocks, bombs and gunners.
+// Anubis: fires nothing himself, but lowers ever deeper waves of blocks, bombs and gunners.
 class o_blockman : public Boss {
 public:
     void create() override;

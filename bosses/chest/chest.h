@@ -20,7 +20,7 @@ enum : int {
     chest_boss_state_rest = 51,
 };
 
-// Bookie box, level 18: a shell game, then a hail of dice, over and over.
+// Bookie box: a shell game, then a hail of dice, over and over.
 class o_chest : public Boss {
 public:
     void create() override;

@@ -16,7 +16,7 @@ enum : int {
     devil_state_pairs = 60,
 };
 
-// Spinel, level 3: leaves the fight to two minions until it starts to hurt.
+// Spinel: leaves the fight to two minions until it starts to hurt.
 class o_devil : public Boss {
 public:
     void create() override;

@@ -45,7 +45,7 @@ constexpr std::array<int, 11> ditto_moves{
     ditto_state_beam_wait,   ditto_state_serve_wait, ditto_state_bounce_wait,
 };
 
-// Putty boy, level 28: copies one move each of eleven earlier bosses, and their looks. What he summons stays.
+// Putty boy: copies one move each of eleven earlier bosses, and their looks. What he summons stays.
 class o_ditto : public Boss {
 public:
     void create() override;

@@ -22,7 +22,7 @@ enum : int {
     medusa_state_final = 70,
 };
 
-// Lamia, level 27: beams, and statues to hide behind.
+// Lamia: beams, and statues to hide behind.
 class o_medusa : public Boss {
 public:
     // Beams all around that turn as one.

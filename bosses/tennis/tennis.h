@@ -13,7 +13,7 @@ enum : int {
     tennis_state_recover = 16,
 };
 
-// Ace avocado, level 8: a tennis match to seven points.
+// Ace avocado: a tennis match to seven points.
 class o_tennis : public Boss {
 public:
     void create() override;

@@ -9,8 +9,7 @@ enum : int {
     umbrella_state_big_drops = 30,
 };
 
-// Rainbrella, level 7: rain with a wandering lane, and big drops that burst. The results reward sparing its four
-// clouds.
+// Rainbrella: rain with a wandering lane, and big drops that burst. The results reward sparing its four clouds.
 class o_umbrella : public Boss {
 public:
     void create() override;

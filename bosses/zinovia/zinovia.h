@@ -12,7 +12,7 @@ enum : int {
     zinovia_state_swing_pause = 51,
 };
 
-// Chainette, level 9: chains that are laid, swept and swung.
+// Chainette: chains that are laid, swept and swung.
 class o_zinovia : public Boss {
 public:
     void create() override;

@@ -138,7 +138,7 @@ TEST(Bot, WinsTheFirstFloorOnItsOwnHealth) {
         game.enter_battle(level);
         return Playthrough(game, {}).fight() == Outcome::won;
     };
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = 1; floor_of(level) == 1; ++level) {
         std::uint64_t seed = 1;
         while (seed <= 10 && !wins(level, seed)) ++seed;
         EXPECT_LE(seed, 10) << "level " << level;

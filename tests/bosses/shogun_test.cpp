@@ -74,4 +74,9 @@ TEST_F(Shogun, EveryPatternOpensWithItsOwnNumberOfStarsAndLeadsToASilentPause) {
     }
 }
 
+// Beaten, he looks as he did before.
+TEST(ShogunDefeat, KeepsHisLookWhenBeaten) {
+    EXPECT_TRUE(keeps_its_look_when_beaten(kind<o_shogun>));
+}
+
 }  // namespace

@@ -41,23 +41,29 @@ TEST(Results, ASecondClearCanBeLeftOnceThePanelIsComplete) {
 }
 
 TEST(Results, QuittingBeforeThePopUpsLosesNoUnlock) {
+    const int with_character = level_where([](const BossData& row) { return row.unlock_chara != 0; });
+    const int with_crt_mode = level_where(&BossData::unlocks_crt_mode);
     const TempFolder saves;
-    for (const int level : {3, 16}) {
+    for (const int level : {with_character, with_crt_mode}) {
         Harness game({.save_dir = saves.path()});
         clear(game, level);
-        EXPECT_EQ(progress.crtmode_unlocked, level == 16);
+        EXPECT_EQ(progress.crtmode_unlocked, level == with_crt_mode);
     }
 
     Harness game({.save_dir = saves.path()});
     game.boot();
-    for (const int palette : {3, 38, 16, 17}) EXPECT_TRUE(progress.palette_progress[palette]) << palette;
-    EXPECT_TRUE(progress.character_progress[chara_blob_raider]);
+    for (const int level : {with_character, with_crt_mode}) {
+        for (const int palette : boss_data[level].unlock_palettes) {
+            EXPECT_TRUE(progress.palette_progress[palette]) << palette;
+        }
+    }
+    EXPECT_TRUE(progress.character_progress[boss_data[with_character].unlock_chara]);
     EXPECT_TRUE(progress.crtmode_unlocked);
 }
 
 TEST(Results, CrtModeIsAnnouncedAfterThePalettesAndOfferedAtOnce) {
     Harness game;
-    clear(game, 16);
+    clear(game, level_where(&BossData::unlocks_crt_mode));
     const auto crt_offered = [] {
         return std::ranges::count(first<game_pause_mgr>()->option_page.option_items, option_item_crt_mode) > 0;
     };

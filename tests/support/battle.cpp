@@ -39,18 +39,45 @@ int level_of(Kind<o_boss_parent> boss) {
     return row == boss_registry.end() ? placeholder_level : static_cast<int>(row - boss_registry.begin());
 }
 
+int level_where(const std::function<bool(const BossData&)>& rule) {
+    for (int level = 1; level <= level_count; ++level) {
+        if (rule(boss_data[level])) return level;
+    }
+    throw std::logic_error("no level has that rule");
+}
+
+int level_where(bool BossData::*rule) {
+    return level_where([rule](const BossData& row) { return row.*rule; });
+}
+
 Battle::Battle(Kind<o_boss_parent> fought, int character, const HarnessOptions& options)
     : Battle(level_of(fought), character, options) {
     if (boss_of_level(progress.level_id) == fought) return;
     boss().destroy();
     for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
     fought.spawn(arena::boss_start, layer::instances);
+    in_place = true;
 }
 
 Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
     enter_battle(level, character);
     if (!run_until([] { return battle.game_start; }, 200)) throw std::logic_error("the fight never began");
     run(1);
+}
+
+void Battle::from_the_hidden_state() {
+    if (!in_place) enter_battle(progress.level_id);
+}
+
+bool keeps_its_look_when_beaten(Kind<o_boss_parent> fought) {
+    Battle game(fought);
+    const o_boss_parent& boss = game.boss();
+    game.run(1);
+    const Sprite idle = boss.sprite;
+    battle.boss_hp = 0;
+    game.run(3);
+    if (boss.state != boss_state_defeated) throw std::logic_error("the boss was not beaten");
+    return boss.sprite == idle;
 }
 
 void Battle::survive(int frames) {
