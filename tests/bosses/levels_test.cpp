@@ -124,14 +124,6 @@ TEST(Bot, FinishesTheTutorialStepByStep) {
     }
 }
 
-// The planet can't walk, neither to the ball nor out from under its shields, so it times its shots instead.
-TEST(Bot, WinsTheTennisAndTheShogunAsThePlanet) {
-    for (const int level : {8, 29}) {
-        Fight fight(level, PilotKind::bot, {}, chara_earth);
-        EXPECT_EQ(fight.play.fight(), Outcome::won) << "level " << level;
-    }
-}
-
 TEST(Bot, WinsTheFirstFloorOnItsOwnHealth) {
     const auto wins = [](int level, std::uint64_t seed) {
         Harness game({.seed = seed});

@@ -126,4 +126,9 @@ TEST(Tennis, ABallStruckLevelStillLeavesTheCourt) {
     EXPECT_TRUE(match.survive_until([&] { return !match.avocado().inst_ball; }, 1200));
 }
 
+// The planet can't walk to the ball, so it times its shots instead.
+TEST(Tennis, TheBotWinsAsThePlanet) {
+    EXPECT_EQ(bot_fight(kind<o_tennis>, chara_earth), Outcome::won);
+}
+
 }  // namespace

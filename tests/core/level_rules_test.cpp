@@ -13,13 +13,6 @@
 
 namespace {
 
-// The first level whose row sets the rule.
-int level_with(bool BossData::*rule) {
-    const auto* row = std::ranges::find(boss_data, true, rule);
-    if (row == boss_data.end()) throw std::logic_error("no level has the rule");
-    return static_cast<int>(row - boss_data.begin());
-}
-
 TEST(LevelRules, JasperDealsWholePointsOnlyWhereTheChestsAre) {
     Battle chests(level_with(&BossData::jasper_whole_damage), chara_jasper);
     EXPECT_EQ(chests.fire().damage, 1);

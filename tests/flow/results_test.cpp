@@ -41,8 +41,8 @@ TEST(Results, ASecondClearCanBeLeftOnceThePanelIsComplete) {
 }
 
 TEST(Results, QuittingBeforeThePopUpsLosesNoUnlock) {
-    const int with_character = level_where([](const BossData& row) { return row.unlock_chara != 0; });
-    const int with_crt_mode = level_where(&BossData::unlocks_crt_mode);
+    const int with_character = level_with([](const BossData& row) { return row.unlock_chara != 0; });
+    const int with_crt_mode = level_with(&BossData::unlocks_crt_mode);
     const TempFolder saves;
     for (const int level : {with_character, with_crt_mode}) {
         Harness game({.save_dir = saves.path()});
@@ -63,7 +63,7 @@ TEST(Results, QuittingBeforeThePopUpsLosesNoUnlock) {
 
 TEST(Results, CrtModeIsAnnouncedAfterThePalettesAndOfferedAtOnce) {
     Harness game;
-    clear(game, level_where(&BossData::unlocks_crt_mode));
+    clear(game, level_with(&BossData::unlocks_crt_mode));
     const auto crt_offered = [] {
         return std::ranges::count(first<game_pause_mgr>()->option_page.option_items, option_item_crt_mode) > 0;
     };

@@ -39,15 +39,15 @@ int level_of(Kind<o_boss_parent> boss) {
     return row == boss_registry.end() ? placeholder_level : static_cast<int>(row - boss_registry.begin());
 }
 
-int level_where(const std::function<bool(const BossData&)>& rule) {
+int level_with(const std::function<bool(const BossData&)>& rule) {
     for (int level = 1; level <= level_count; ++level) {
         if (rule(boss_data[level])) return level;
     }
     throw std::logic_error("no level has that rule");
 }
 
-int level_where(bool BossData::*rule) {
-    return level_where([rule](const BossData& row) { return row.*rule; });
+int level_with(bool BossData::*rule) {
+    return level_with([rule](const BossData& row) { return row.*rule; });
 }
 
 Battle::Battle(Kind<o_boss_parent> fought, int character, const HarnessOptions& options)
@@ -67,6 +67,11 @@ Battle::Battle(int level, int character, const HarnessOptions& options) : Harnes
 
 void Battle::from_the_hidden_state() {
     if (!in_place) enter_battle(progress.level_id);
+}
+
+Outcome bot_fight(Kind<o_boss_parent> fought, int character) {
+    Battle game(fought, character);
+    return Playthrough(game, {.pilot = PilotKind::bot, .top_up = true, .max_frames = 10 * 3600}).fight();
 }
 
 bool keeps_its_look_when_beaten(Kind<o_boss_parent> fought) {

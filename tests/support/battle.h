@@ -11,12 +11,13 @@
 #include "core/boss_data.h"
 #include "core/progress.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/playthrough.h"
 
 // The level whose row in the registry names the boss, or the placeholder level where none does.
 int level_of(Kind<o_boss_parent> boss);
 // The first level whose row has that rule, so that a test of the rule needn't name the level.
-int level_where(const std::function<bool(const BossData&)>& rule);
-int level_where(bool BossData::*rule);
+int level_with(const std::function<bool(const BossData&)>& rule);
+int level_with(bool BossData::*rule);
 
 // The real game at the first frame of a level's fight.
 class Battle : public Harness {
@@ -53,6 +54,9 @@ public:
 private:
     bool in_place = false;  // the boss was made in place of its level's, once the fight had begun
 };
+
+// How the bot's fight against the boss ends, with topped-up health and ten minutes at most.
+Outcome bot_fight(Kind<o_boss_parent> fought, int character);
 
 // Whether the boss still shows the look it had a frame before it was beaten, a few frames after.
 bool keeps_its_look_when_beaten(Kind<o_boss_parent> fought);
