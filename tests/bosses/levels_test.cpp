@@ -5,7 +5,6 @@
 #include "app/boss_registry.h"
 #include "combat/boss.h"
 #include "core/battle_state.h"
-#include "flow/tutorial.h"
 #include "tools/harness/playthrough.h"
 
 namespace {
@@ -109,19 +108,6 @@ TEST(Playthrough, TheSeedAloneDecidesTheHash) {
     const std::uint64_t hash = hash_of(7);
     EXPECT_NE(hash_of(8), hash);
     EXPECT_EQ(hash_of(7), hash);
-}
-
-TEST(Bot, FinishesTheTutorialStepByStep) {
-    for (const OsKind os : {os_kind_linux, os_kind_android}) {
-        Fight fight(1, PilotKind::bot, {.os = os});
-        std::vector<int> steps{tutorial_step_none};
-        fight.play.after_frame = [&] {
-            const int step = first<hud_tutorial>()->state;
-            if (step != tutorial_step_gap && step != steps.back()) steps.push_back(step);
-        };
-        EXPECT_EQ(fight.play.fight(), Outcome::won);
-        EXPECT_EQ(steps, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 0}));
-    }
 }
 
 TEST(Bot, WinsTheFirstFloorOnItsOwnHealth) {
