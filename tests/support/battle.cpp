@@ -50,6 +50,14 @@ int level_with(bool BossData::*rule) {
     return level_with([rule](const BossData& row) { return row.*rule; });
 }
 
+std::vector<int> levels_with(bool BossData::*rule) {
+    std::vector<int> levels;
+    for (int level = 1; level <= level_count; ++level) {
+        if (boss_data[level].*rule) levels.push_back(level);
+    }
+    return levels;
+}
+
 Battle::Battle(Kind<o_boss_parent> fought, int character, const HarnessOptions& options)
     : Battle(level_of(fought), character, options) {
     if (boss_of_level(progress.level_id) == fought) return;

@@ -18,6 +18,8 @@ int level_of(Kind<o_boss_parent> boss);
 // The first level whose row has that rule, so that a test of the rule needn't name the level.
 int level_with(const std::function<bool(const BossData&)>& rule);
 int level_with(bool BossData::*rule);
+// All of them, from the first.
+std::vector<int> levels_with(bool BossData::*rule);
 
 // The real game at the first frame of a level's fight.
 class Battle : public Harness {
