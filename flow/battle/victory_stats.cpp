@@ -1,5 +1,4 @@
 #include "combat/boss.h"
-#include "core/achievements.h"
 #include "core/battle_state.h"
 #include "core/boss_data.h"
 #include "core/platform.h"
