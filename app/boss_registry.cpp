@@ -5,6 +5,7 @@
 #include "art/bosses/blockman.h"
 #include "art/bosses/capcup.h"
 #include "art/bosses/chest.h"
+#include "art/bosses/common.h"
 #include "art/bosses/cuesports.h"
 #include "art/bosses/darkalex.h"
 #include "art/bosses/devil.h"
@@ -20,7 +21,6 @@
 #include "art/bosses/mrballoon.h"
 #include "art/bosses/puffer.h"
 #include "art/bosses/shogun.h"
-#include "art/bosses/slimeguard.h"
 #include "art/bosses/spectralspy.h"
 #include "art/bosses/tennis.h"
 #include "art/bosses/ufocat.h"
@@ -188,8 +188,7 @@ constexpr std::array<BossEntry, level_count + 1> boss_registry{{
              .star_rate_chain = {3, 5, 9},
              .star_rate_time = {80, 60, 45},
              .cutin_name = {"Rain\nbrella", 1},
-             .art = {s_umbrella_portrait, s_umbrella_pattern, s_tile},
-             .clean_fight = CleanFight::umbrella},
+             .art = {s_umbrella_portrait, s_umbrella_pattern, s_tile}},
      .boss = kind<o_umbrella>,
      .fight_states = {boss_state_chooser, umbrella_state_drizzle, umbrella_state_rows, umbrella_state_big_drops}},
     {.row = {.name = "ace avocado",
@@ -279,8 +278,7 @@ constexpr std::array<BossEntry, level_count + 1> boss_registry{{
              .star_rate_chain = {22, 28, 38},
              .star_rate_time = {110, 80, 55},
              .cutin_name = {"Mr.\nBall\noon", 0},
-             .art = {s_mrballoon_portrait, s_mrballoon_pattern, s_tile},
-             .clean_fight = CleanFight::balloon},
+             .art = {s_mrballoon_portrait, s_mrballoon_pattern, s_tile}},
      .boss = kind<o_mrballoon>,
      .fight_states = {mrballoon_state_inflate, mrballoon_state_full, mrballoon_state_flight, mrballoon_state_rest}},
     {.row = {.name = "tom and tem",
@@ -352,8 +350,7 @@ constexpr std::array<BossEntry, level_count + 1> boss_registry{{
              .star_rate_time = {100, 80, 65},
              .cutin_name = {"Bookie\nBox", 1},
              .art = {s_chest_portrait, s_chest_pattern, s_tile},
-             .jasper_whole_damage = true,
-             .clean_fight = CleanFight::chest},
+             .jasper_whole_damage = true},
      .boss = kind<o_chest>,
      .fight_states = {boss_state_chooser, chest_boss_state_set_out, chest_boss_state_wait, chest_boss_state_fill,
                       chest_boss_state_close, chest_boss_state_shuffle, chest_boss_state_pick, chest_boss_state_reveal,
@@ -421,8 +418,7 @@ constexpr std::array<BossEntry, level_count + 1> boss_registry{{
              .star_rate_time = {160, 90, 70},
              .cutin_name = {"Panic\nMates", 2},
              .art = {s_cuesports_portrait, s_cuesports_pattern, s_tile},
-             .struck_units_keep_hp = true,
-             .clean_fight = CleanFight::pool},
+             .struck_units_keep_hp = true},
      .boss = kind<o_cuesports>,
      .fight_states = {cuesports_state_setup, cuesports_state_play},
      .player_ends = {cuesports_state_play}},

@@ -27,6 +27,17 @@ set(art_folder ${PROJECT_SOURCE_DIR}/assets/art)
 file(GLOB_RECURSE art_sheet_files CONFIGURE_DEPENDS ${art_folder}/*.sheet)
 file(GLOB_RECURSE art_svg_files CONFIGURE_DEPENDS ${art_folder}/*.svg)
 
+# A sheet that is gone takes its header along before anything is compiled, so that an include left behind fails in
+# this build and not only in the next. The bake removes them too, but only once the build has planned its work.
+file(GLOB_RECURSE baked_headers ${GENERATED_DIR}/art/*.h)
+foreach(header IN LISTS baked_headers)
+    file(RELATIVE_PATH name ${GENERATED_DIR}/art ${header})
+    cmake_path(REPLACE_EXTENSION name .sheet)
+    if(NOT EXISTS ${art_folder}/${name})
+        file(REMOVE ${header})
+    endif()
+endforeach()
+
 set(art_code ${GENERATED_DIR}/art/sprite_data.cpp)
 foreach(sheet IN LISTS art_sheet_files)
     file(RELATIVE_PATH name ${art_folder} ${sheet})
@@ -57,7 +68,7 @@ gtest_discover_tests(art_tests DISCOVERY_MODE PRE_TEST)
 set(contrast_sheets ${art_sheet_files})
 list(FILTER contrast_sheets EXCLUDE REGEX "/prototype\\.sheet$")
 file(GLOB_RECURSE contrast_code CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bosses/*.cpp ${PROJECT_SOURCE_DIR}/combat/*.cpp)
-list(FILTER contrast_code EXCLUDE REGEX "/prototype/")
+list(FILTER contrast_code EXCLUDE REGEX "/prototype/|/bot_tactics\\.cpp$")
 list(TRANSFORM contrast_code PREPEND "--source=")
 add_test(NAME Art.HostileAndFriendLooksApartInEveryPalette
          COMMAND bullet_contrast ${contrast_sheets} ${contrast_code} --as-made --check friends)

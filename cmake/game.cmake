@@ -6,7 +6,7 @@ find_package(Threads REQUIRED)
 # One library for each folder, linking only those below it.
 function(add_layer name)
     sources_in(sources ${name})
-    list(FILTER sources EXCLUDE REGEX "/engine/backend/|/app/main\\.cpp$")
+    list(FILTER sources EXCLUDE REGEX "/engine/backend/|/app/main\\.cpp$|/bot_tactics\\.cpp$")
     add_library(${name} STATIC ${sources})
     target_link_libraries(${name} PUBLIC ${ARGN})
 endfunction()
@@ -29,13 +29,44 @@ foreach(source ${shader_sources})
     configure_file(${source} ${DATA_DIR}/shaders/${name} COPYONLY)
 endforeach()
 
+# The bot's tactics for a fight live with its boss, in bot_tactics.cpp; the harness lists those that it finds, the
+# common ones last.
+file(GLOB tactics_sources CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/bosses/*/bot_tactics.cpp)
+list(SORT tactics_sources)
+list(FILTER tactics_sources EXCLUDE REGEX "/bosses/common/")
+list(APPEND tactics_sources ${PROJECT_SOURCE_DIR}/bosses/common/bot_tactics.cpp)
+list(LENGTH tactics_sources tactics_count)
+set(tactics_declarations "")
+set(tactics_entries "")
+foreach(source ${tactics_sources})
+    cmake_path(GET source PARENT_PATH folder)
+    cmake_path(GET folder FILENAME boss)
+    string(APPEND tactics_declarations "extern const Tactics& ${boss}_tactics;\n")
+    string(APPEND tactics_entries "        &${boss}_tactics,\n")
+endforeach()
+file(CONFIGURE OUTPUT ${GENERATED_DIR}/bot/tactics_list.cpp CONTENT [[
+// Written by the build from the bot_tactics.cpp files that it found.
+#include <array>
+
+#include "tools/harness/bot/tactics.h"
+
+@tactics_declarations@
+std::span<const Tactics* const> all_tactics() {
+    static const std::array<const Tactics*, @tactics_count@> found{{
+@tactics_entries@    }};
+    return found;
+}
+]] @ONLY)
+
 sources_in(harness_sources tools/harness)
-add_library(harness STATIC ${harness_sources})
+add_library(harness STATIC ${harness_sources} ${tactics_sources} ${GENERATED_DIR}/bot/tactics_list.cpp)
 target_link_libraries(harness PUBLIC app backend)
 
 add_executable(playtest tools/playtest/main.cpp)
 target_link_libraries(playtest PRIVATE harness CLI11::CLI11)
 add_test(NAME Playtest.TheCampaignUnlocksEverything COMMAND playtest --campaign --pilot bot --top-up)
+# Nothing but a boss's own files names anything of it, so that it can go with them.
+add_test(NAME Bosses.NoneIsNamedOutsideItsOwnFiles COMMAND ${PROJECT_SOURCE_DIR}/tools/check_bosses_apart.sh)
 
 include(GoogleTest)
 sources_in(test_sources tests)

@@ -22,6 +22,8 @@ public:
     virtual void user_event_damaged() {}
     // Puts the beaten boss in its frame on the results panel.
     virtual void move_to_results(Vec at);
+    // Posts what the won fight earned at the results, where a service counts: what the boss kept track of is its own.
+    virtual void post_results_achievements() const {}
     // Whether its fall has the longer hit-stop: so it is for summons, but not for variants derived from one.
     virtual bool is_plain_summon() const { return false; }
 

@@ -33,7 +33,7 @@ void show_damage_number(double damage, Vec attacker) {
 void damage_to_boss(double amount, const Instance& attacker, o_boss_parent* struck) {
     const double factor = battle.in_break() ? battle.chain_combo_damage_rate : 1;
     double damage = round_even(amount * factor);
-    // A negative amount heals: lamia's last statue lifts her back to 20. But a beaten boss stays beaten.
+    // A negative amount heals, as a boss may lift itself back up. But a beaten boss stays beaten.
     if (!battle.boss_alive()) damage = std::max(damage, 0.0);
     battle.boss_hp = debug.debug_mode_bosshp ? 0 : std::clamp(battle.boss_hp - damage, 0.0, battle.boss_hp_max);
     if (struck && !boss_data[progress.level_id].struck_units_keep_hp) struck->hp -= damage;

@@ -132,7 +132,7 @@ void o_projectile::meet_pickup_box() {
         cash_in();
     } else if (is_heart() && battle.player_alive()) {
         player().heal();
-        if (is_love) post_achievement(ACV_LOVE);
+        if (heart_earns) post_achievement(*heart_earns);
         projectile_destroy();
     } else if (friendly_type == friendly_type_shield_pickup) {
         player().create_shield(kind<o_player_shield1>, player().position(), 0, o_player::shield_num_max);

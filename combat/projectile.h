@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "combat/effects.h"
+#include "core/achievements.h"
 #include "engine/instance.h"
 
 class o_damagearea;
@@ -78,10 +81,11 @@ struct ProjectileRecord {
     Kind<o_damagearea> obj_create_when_retured;  // left where the shot that captured it strikes
 
     bool destroy_when_hit_player = true;
-    bool scaleup = false;  // enlarges whom it hits
-    bool is_love = false;
-    bool collided_player = false;  // it has hurt the player
-    bool returned = false;         // a shot has captured it
+    bool scaleup = false;                        // enlarges whom it hits
+    std::optional<Achievement> enlarging_earns;  // posted when, as a shot, it enlarges a boss or summon
+    std::optional<Achievement> heart_earns;      // posted when the player picks it up as a heart
+    bool collided_player = false;                // it has hurt the player
+    bool returned = false;                       // a shot has captured it
 
     bool spinnable = false;
     double spin_speed = 9;  // frames to a quarter turn

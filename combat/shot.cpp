@@ -58,7 +58,7 @@ void strike_unit(o_projectile& shot, o_boss_parent& unit, const Instance& strike
     create_gem(gems_for_a_hit, {unit.x, striker.y});
     if (shot.scaleup) {
         unit.enlarge();
-        post_achievement(ACV_WIZARDLIZARD);
+        if (shot.enlarging_earns) post_achievement(*shot.enlarging_earns);
     }
     create_obj_when_returned(shot.obj_create_when_retured, striker.position());
     end_on(shot, unit);

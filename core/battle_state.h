@@ -32,15 +32,6 @@ struct BossGauge {
     double surf_boss_hp_sclmax = 1.3;     // and width factor at its start
 };
 
-// What bosses count towards an achievement during one battle.
-struct AchievementCounters {
-    int steam_acv_chest = 0;
-    int steam_acv_battlloon = 0;
-    int steam_acv_alchemist = 0;
-    int steam_acv_pool = 0;
-    int steam_acv_anubis = 0;
-};
-
 // Times are in scaled frames unless noted.
 struct BattleState {
     bool game_start = false;  // the fight is running
@@ -88,8 +79,6 @@ struct BattleState {
     double chain_combo_inc_rate = 2;
     double chain_combo_damage_rate = 1.5;
     double chain_high_dec_speed = 0.1;
-
-    AchievementCounters counters;
 
     bool in_break() const { return above(chain_high, 0); }
     bool can_afford_shot() const { return at_least(forcus_point, shot_cost); }

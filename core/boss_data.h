@@ -26,9 +26,6 @@ struct BossArt {
     Sprite tile = nullptr;
 };
 
-// The achievement that a level gives for a clean fight, judged at the results.
-enum class CleanFight { none, umbrella, balloon, chest, pool };
-
 struct BossData {
     std::string_view name;
     const Palette* palette = nullptr;
@@ -46,11 +43,10 @@ struct BossData {
     bool break_enabled = true;           // the tutorial teaches the Break before it allows one
     bool first_clear_by_record = false;  // it unlocks nothing, so a blank record tells a first clear
     bool unlocks_crt_mode = false;       // with its palettes, in place of its character
-    bool struck_units_keep_hp = false;   // only the boss's health falls: the billiard balls have none of their own
-    bool jasper_whole_damage = false;    // half a point would round to nothing, and could never open a chest
+    bool struck_units_keep_hp = false;   // only the boss's health falls: what is struck has none of its own
+    bool jasper_whole_damage = false;    // half a point would round to nothing on what takes whole points
     bool fixed_character = false;        // always fought with the first character
     bool left_by_debug_clear = false;    // the one level that `debug_mode_cleared` leaves without a result
-    CleanFight clean_fight = CleanFight::none;
 };
 
 // By level. Row 0 is a placeholder that no menu selects. The application supplies it, since each row also names its

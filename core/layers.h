@@ -1,7 +1,7 @@
 #pragma once
 
-// Depths, back to front. The gaps leave room for the offsets that objects add (up to 256), and for the billiard
-// table's absolute depths (0 to -256).
+// Depths, back to front. The gaps leave room for the offsets that objects add (up to 256), and for the absolute depths
+// that a boss may give its own pieces (0 to -256).
 namespace layer {
 
 constexpr int background = 2000;

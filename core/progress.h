@@ -4,6 +4,11 @@
 
 constexpr int level_count = 30;
 constexpr int floor_count = 6;
+// The save's keys and the services' floor achievements are made for 30 levels on six floors, and a floor is found
+// from a level by division.
+static_assert(level_count == 30 && floor_count == 6, "the saves are made for 30 levels on six floors");
+static_assert(level_count % floor_count == 0, "every floor holds as many levels as the others");
+
 constexpr int character_count = 8;
 constexpr int palette_count = 44;
 

@@ -4,7 +4,6 @@
 
 #include <utility>
 
-#include "art/bosses/slimeguard.h"
 #include "art/flow/battle.h"
 #include "audio/sounds.h"
 #include "core/battle_state.h"
@@ -72,11 +71,11 @@ Sprite for_device(Sprite touch, Sprite gamepad, Sprite keyboard) {
     return input.gp >= 0 ? gamepad : keyboard;
 }
 
-Sprite picture_of(int step) {
+Sprite picture_of(const hud_tutorial& tutorial, int step) {
     switch (step) {
         case tutorial_step_move: return for_device(s_tutorial_image1, s_tutorial_image1C, s_tutorial_image1B);
         case tutorial_step_shoot: return for_device(s_tutorial_image2, s_tutorial_image3B, s_tutorial_image3);
-        case tutorial_step_recharge: return s_slimeguard_projectile1_friend;
+        case tutorial_step_recharge: return tutorial.friend_look;
         default: return nullptr;
     }
 }
@@ -97,7 +96,7 @@ void draw_panel(const hud_tutorial& tutorial, Vec centre) {
     draw_badge(centre + badge_offset, tutorial.tutorial_count, lesson.target, tutorial.ok);
 
     const double line_y = centre.y + 2;
-    if (const Sprite picture = picture_of(tutorial.state)) {
+    if (const Sprite picture = picture_of(tutorial, tutorial.state)) {
         draw_sprite(picture, tutorial.state_count * picture->fps / frames_per_second, {picture_x, line_y});
     }
     draw_instruction(text_game(lesson.text_key, settings.lang), {lesson.text_x, line_y});

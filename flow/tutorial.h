@@ -29,8 +29,9 @@ class hud_tutorial : public Instance, public StateRecord {
 public:
     void draw() override;
 
-    int tutorial_count = 0;  // towards the lesson's target
-    bool ok = false;         // the lesson is done, and its panel is about to leave
+    int tutorial_count = 0;        // towards the lesson's target
+    bool ok = false;               // the lesson is done, and its panel is about to leave
+    Sprite friend_look = nullptr;  // of its boss's bullets, which the lesson on power shows
 
 private:
     void begin_lesson();

@@ -7,7 +7,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 level=${1:?which level}
-characters=$([[ $level == 30 ]] && echo 0 || echo {0..7})
+# A level whose row fixes the character has only the first one.
+characters=$("${PLAYTEST:-build/playtest}" --list-fights | awk -v level="$level" '$1 == level { print $2 }')
 
 fight() {
     local level=$1 character=$2 seed=$3

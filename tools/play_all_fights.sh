@@ -18,7 +18,9 @@ play() {
 export -f play
 export PLAYTEST
 
-# The last level is Alex's alone.
+fights=$("${PLAYTEST:-build/playtest}" --list-fights)
 for fps in ${@:-15 30 60 144 jitter}; do
-    printf "%s $fps\n" {{1..29}' '{0..7},'30 0'}' '{bot,random}
+    while read -r level character; do
+        for pilot in bot random; do echo "$level $character $pilot $fps"; done
+    done <<<"$fights"
 done | xargs -L 1 -P "${JOBS:-$(getconf _NPROCESSORS_ONLN)}" bash -c 'play "$@"' play

@@ -8,13 +8,14 @@ enum : int {
     alchemist_state_bombs = 40,
 };
 
-// Dr.boom, level 17: lobs flasks from behind a ring of shields. Only his own bombs do him much harm.
+// Dr.boom: lobs flasks from behind a ring of shields. Only his own bombs do him much harm.
 class o_alchemist : public Boss {
 public:
     void create() override;
     void step() override;
 
-    double change_x = 0;  // how far aside this handful of small flasks goes
+    double change_x = 0;     // how far aside this handful of small flasks goes
+    int bombs_returned = 0;  // carried back and burst
 
 private:
     Sprite get_state_data(int for_state) const override;

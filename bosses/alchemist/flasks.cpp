@@ -1,8 +1,7 @@
 #include "bosses/alchemist/flasks.h"
 
 #include "art/bosses/alchemist.h"
-#include "art/bosses/spectralspy.h"
-#include "art/bosses/wizardlizard.h"
+#include "art/bosses/common.h"
 #include "bosses/alchemist/alchemist.h"
 #include "bosses/common/boom.h"
 #include "bosses/common/choosers.h"
@@ -43,7 +42,8 @@ class o_alchemist_damagearea2 : public Blast {
 
     void on_destroy() override {
         Blast::on_destroy();
-        if (++battle.counters.steam_acv_alchemist >= returns_for_achievement) post_achievement(ACV_ALCHEMIST);
+        o_alchemist* doctor = fought_boss<o_alchemist>();
+        if (doctor && ++doctor->bombs_returned >= returns_for_achievement) post_achievement(ACV_ALCHEMIST);
     }
 };
 

@@ -1,10 +1,10 @@
 #include "bosses/beamer/beamer.h"
 
 #include "art/bosses/beamer.h"
-#include "art/bosses/umbrella.h"
+#include "art/bosses/common.h"
 #include "bosses/beamer/laser.h"
-#include "bosses/beamer/marshmallow.h"
 #include "bosses/common/bounce.h"
+#include "bosses/common/marshmallow.h"
 #include "combat/pools.h"
 #include "core/rooms.h"
 #include "engine/random.h"

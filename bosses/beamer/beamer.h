@@ -13,7 +13,7 @@ enum : int {
     beamer_state_barrage = 31,
 };
 
-// Tea time bros, level 21: a laser that marshmallows block. Each wave of them that falls brings a barrage and then a
+// Tea time bros: a laser that marshmallows block. Each wave of them that falls brings a barrage and then a
 // larger wave.
 class o_beamer : public Boss {
 public:

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/medusa/beams.h"
+#include "bosses/common/beams.h"
 
 // The pour of tea: a beam straight down from its owner, which widens as it starts and narrows away when it stops.
 class o_beamer_damagearea1 : public Beam {

@@ -8,7 +8,7 @@ enum : int {
     blockman_state_wave = 20,
 };
 
-// Anubis, level 25: fires nothing himself, but lowers ever deeper waves of blocks, bombs and gunners.
+// Anubis: fires nothing himself, but lowers ever deeper waves of blocks, bombs and gunners.
 class o_blockman : public Boss {
 public:
     void create() override;
@@ -17,6 +17,8 @@ public:
 
     // Makes the piece of a cell, already sinking.
     void release(BlockId piece, Vec cell);
+
+    int ankhs_caught = 0;  // of his accelerating shots, in this fight
 
 private:
     Sprite get_state_data(int for_state) const override;

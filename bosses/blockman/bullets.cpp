@@ -1,7 +1,8 @@
 #include "bosses/blockman/bullets.h"
 
 #include "art/bosses/blockman.h"
-#include "art/bosses/slimeguard.h"
+#include "art/bosses/common.h"
+#include "bosses/blockman/blockman.h"
 #include "combat/damage_area.h"
 #include "combat/pools.h"
 #include "core/achievements.h"
@@ -89,7 +90,8 @@ void o_blockman_projectile4::step() {
 
 void o_blockman_projectile4::on_captured(o_projectile&) {
     // The one achievement that doesn't wait for Steam's stats.
-    if (++battle.counters.steam_acv_anubis == ankhs_for_achievement) post_achievement(ACV_ANUBIS, StatsWait::dont_wait);
+    o_blockman* anubis = fought_boss<o_blockman>();
+    if (anubis && ++anubis->ankhs_caught == ankhs_for_achievement) post_achievement(ACV_ANUBIS, StatsWait::dont_wait);
 }
 
 void create_blockman_pools() {

@@ -11,7 +11,7 @@ enum : int {
     capcup_state_rest = 32,
 };
 
-// Cap-cake, level 2: rings of icing, and rows of sprinkles with one friend to slip through.
+// Cap-cake: rings of icing, and rows of sprinkles with one friend to slip through.
 class o_capcup : public Boss {
 public:
     void create() override;

@@ -9,6 +9,7 @@
 #include "bosses/common/hover.h"
 #include "combat/pools.h"
 #include "combat/shield.h"
+#include "core/achievements.h"
 #include "core/battle_state.h"
 #include "core/easing.h"
 #include "core/rooms.h"
@@ -238,4 +239,9 @@ void o_chest::throw_dice() {
     }
     if (sound_time.every(20)) play_sound(sd_boss_shot_1, 50, 1, 1.1);
     after(240, chest_boss_state_rest);
+}
+
+// Only for a fight in which no empty chest was opened.
+void o_chest::post_results_achievements() const {
+    if (empty_chests_opened == 0) post_achievement(ACV_CHEST);
 }

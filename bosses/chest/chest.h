@@ -20,7 +20,7 @@ enum : int {
     chest_boss_state_rest = 51,
 };
 
-// Bookie box, level 18: a shell game, then a hail of dice, over and over.
+// Bookie box: a shell game, then a hail of dice, over and over.
 class o_chest : public Boss {
 public:
     void create() override;
@@ -28,6 +28,9 @@ public:
 
     // A chest has been broken. True if it is the game's first, the one that counts.
     bool decide_game(bool gem_box);
+    void post_results_achievements() const override;
+
+    int empty_chests_opened = 0;
 
 private:
     Sprite get_state_data(int for_state) const override;

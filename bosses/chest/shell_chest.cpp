@@ -80,5 +80,5 @@ void o_chest_summoned1::burst_with_gems() {
 void o_chest_summoned1::burst_empty() {
     shake.shakey = 4;
     create_round_smoke_round(position(), outer_smoke, part_anim_smoke_red);
-    ++battle.counters.steam_acv_chest;
+    if (o_chest* chest = fought_boss<o_chest>()) ++chest->empty_chests_opened;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "combat/boss.h"
+#include "core/battle_state.h"
 
 struct Hover {
     double length = 20;
@@ -46,6 +47,12 @@ protected:
 private:
     double hover_y_factor = 0;
 };
+
+// The battle's boss if it is one of these, or null. A boss's bullets and summons keep its tallies on it.
+template <class T>
+T* fought_boss() {
+    return dynamic_cast<T*>(battle.boss_obj.get());
+}
 
 // The sound of a volley that a boss fires by hand: louder and higher than `sound_play_enemy_shot`.
 void sound_play_volley();

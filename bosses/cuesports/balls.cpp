@@ -329,7 +329,7 @@ void o_cuesports_projectile2::user_event_returned_to_pool() {
     if (parent && parent->ball_num == 1) {
         traits.bossdamage = 100;
     } else {
-        ++battle.counters.steam_acv_pool;
+        if (o_cuesports* referee = fought_boss<o_cuesports>()) ++referee->key_balls_early;
     }
     Ball::user_event_returned_to_pool();
 }

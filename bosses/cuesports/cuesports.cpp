@@ -7,6 +7,7 @@
 #include "combat/motion.h"
 #include "combat/player.h"
 #include "combat/pools.h"
+#include "core/achievements.h"
 #include "core/battle_state.h"
 #include "core/layers.h"
 
@@ -163,4 +164,9 @@ void o_cuesports::rack_columns() {
     }
     put<o_cuesports_goal>({{0, 10}, {143, 10}});
     put<o_cuesports_pole>({{72, 100}});
+}
+
+// Only for a fight in which no key ball was pocketed while others of its rack were left.
+void o_cuesports::post_results_achievements() const {
+    if (key_balls_early == 0) post_achievement(ACV_POOL);
 }

@@ -13,8 +13,10 @@ public:
     void create() override;
     void step() override;
     void move_to_results(Vec at) override;
+    void post_results_achievements() const override;
 
-    int ball_num = 0;  // of this rack, still on the table
+    int ball_num = 0;         // of this rack, still on the table
+    int key_balls_early = 0;  // pocketed while other balls of their rack were left
     int stage_progress = 0;
 
 private:

@@ -9,7 +9,7 @@ enum : int {
     darkalex_state_shoot = 20,
 };
 
-// Spectrum, level 30: the player's mirror image, who takes their power and plays by their rules.
+// Spectrum: the player's mirror image, who takes their power and plays by their rules.
 class o_darkalex : public Boss {
 public:
     void create() override;

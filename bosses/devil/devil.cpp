@@ -2,7 +2,7 @@
 
 #include "art/bosses/devil.h"
 #include "bosses/common/choosers.h"
-#include "bosses/devil/bullets.h"
+#include "bosses/common/devil_bullets.h"
 #include "combat/pools.h"
 #include "core/easing.h"
 #include "core/music.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/devil/minions.h"
+#include "bosses/common/minions.h"
 
 enum : int {
     devil_state_keeper = 10,
@@ -16,7 +16,7 @@ enum : int {
     devil_state_pairs = 60,
 };
 
-// Spinel, level 3: leaves the fight to two minions until it starts to hurt.
+// Spinel: leaves the fight to two minions until it starts to hurt.
 class o_devil : public Boss {
 public:
     void create() override;

@@ -1,12 +1,12 @@
 #pragma once
 
+#include "bosses/common/beam_sweeps.h"
 #include "bosses/common/boss.h"
+#include "bosses/common/chain.h"
 #include "bosses/common/choosers.h"
+#include "bosses/common/rain.h"
+#include "bosses/common/sky_strikes.h"
 #include "bosses/common/summon.h"
-#include "bosses/hazel/sky_strikes.h"
-#include "bosses/medusa/moves.h"
-#include "bosses/umbrella/rain.h"
-#include "bosses/zinovia/chain.h"
 
 enum : int {
     ditto_state_slime_wait = 19,
@@ -45,7 +45,7 @@ constexpr std::array<int, 11> ditto_moves{
     ditto_state_beam_wait,   ditto_state_serve_wait, ditto_state_bounce_wait,
 };
 
-// Putty boy, level 28: copies one move each of eleven earlier bosses, and their looks. What he summons stays.
+// Putty boy: copies one move each of eleven earlier bosses, and their looks. What he summons stays.
 class o_ditto : public Boss {
 public:
     void create() override;

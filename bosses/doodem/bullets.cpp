@@ -1,8 +1,7 @@
 #include "bosses/doodem/bullets.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/doodem.h"
-#include "art/bosses/kevin.h"
-#include "art/bosses/spectralspy.h"
 #include "combat/pools.h"
 
 namespace {

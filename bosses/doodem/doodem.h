@@ -27,7 +27,7 @@ enum : int {
     doodem_solo_rest,
 };
 
-// Tom and tem, level 15: fight by turns as one body and as two, until one is knocked out and the other slams the floor.
+// Tom and tem: fight by turns as one body and as two, until one is knocked out and the other slams the floor.
 class o_doodem : public Boss {
 public:
     void create() override;

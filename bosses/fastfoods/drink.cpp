@@ -1,7 +1,7 @@
 #include "bosses/fastfoods/drink.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/fastfoods.h"
-#include "art/bosses/umbrella.h"
 #include "bosses/common/choosers.h"
 #include "bosses/common/droplet.h"
 #include "bosses/common/weave.h"

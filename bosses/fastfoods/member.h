@@ -1,5 +1,6 @@
 #pragma once
 
+#include "bosses/common/burgers.h"
 #include "bosses/common/summon.h"
 
 class o_fastfoods;
@@ -9,8 +10,7 @@ enum : int { member_state_wait = summon_state_ready };
 enum : Pool {
     pool_falling_fries = 1,
     pool_burgers,
-    pool_ingredients,  // a burger splits into this pool's bullets whoever fired it
-    pool_droplets,
+    pool_droplets = pool_ingredients + 1,
     pool_cluster_riders,
     pool_fan_fries,
     pool_weaving_shots,

@@ -1,7 +1,7 @@
 #include "bosses/fontaine/fontaine.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/fontaine.h"
-#include "art/bosses/wizardlizard.h"
 #include "bosses/common/choosers.h"
 #include "bosses/fontaine/alphabet.h"
 #include "bosses/fontaine/words.h"
@@ -131,7 +131,7 @@ void drop_word(std::string_view word, Ink ink, double top, Pool pool) {
         for_each_dot(glyph_of(character), {centre, top}, [&](Vec at) {
             o_projectile& dot = create_projectile_from_pool(at, pool);
             dot.unit_vector = heading;
-            dot.is_love = word == "love";
+            if (word == "love") dot.heart_earns = ACV_LOVE;
             if (ink == Ink::friends) dot.make_friend();
             if (ink == Ink::hearts) make_small_heart(dot);
         });

@@ -12,7 +12,7 @@ enum : int {
     fontaine_state_last_words = 50,
 };
 
-// Professor abc, level 19: letters, words and quotations written in bullets.
+// Professor abc: letters, words and quotations written in bullets.
 class o_fontaine : public Boss {
 public:
     void create() override;

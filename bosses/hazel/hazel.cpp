@@ -1,7 +1,9 @@
 #include "bosses/hazel/hazel.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/hazel.h"
 #include "bosses/common/choosers.h"
+#include "bosses/hazel/bullets.h"
 #include "combat/pools.h"
 #include "core/music.h"
 #include "core/rooms.h"

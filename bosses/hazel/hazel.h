@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/hazel/sky_strikes.h"
+#include "bosses/common/sky_strikes.h"
 
 enum : int {
     hazel_state_strike = 20,
@@ -15,7 +15,7 @@ enum : int {
     hazel_state_sweep2 = 70,
 };
 
-// Hazel, level 20: strikes on marked columns, sweeps of arrows, and a ticking bomb.
+// Hazel: strikes on marked columns, sweeps of arrows, and a ticking bomb.
 class o_hazel : public Boss {
 public:
     struct ArrowSweep {

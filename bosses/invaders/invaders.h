@@ -4,7 +4,7 @@
 
 enum : int { invaders_state_fight = 10 };
 
-// Space buddies, level 16. The boss itself is unseen: it sets up the grid, sends the UFOs and ends the fight.
+// Space buddies. The boss itself is unseen: it sets up the grid, sends the UFOs and ends the fight.
 class o_invaders : public Boss {
 public:
     void create() override;

@@ -1,5 +1,6 @@
 #include "bosses/kevin/kevin.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/kevin.h"
 #include "bosses/common/choosers.h"
 #include "combat/player.h"

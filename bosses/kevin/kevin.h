@@ -9,7 +9,7 @@ enum : int {
     kevin_state_drone = 50,
 };
 
-// Pastry pigeon, level 4: falling doughnuts, dense rings, and a drone that fights in his place while it lasts.
+// Pastry pigeon: falling doughnuts, dense rings, and a drone that fights in his place while it lasts.
 class o_kevin : public Boss {
 public:
     void create() override;

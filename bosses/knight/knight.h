@@ -14,7 +14,7 @@ enum : int {
     knight_state_fast_sweep_back = 51,
 };
 
-// Sir froggo, level 6: waits for the first blow behind a ring of shields, and fights harder while he has none.
+// Sir froggo: waits for the first blow behind a ring of shields, and fights harder while he has none.
 class o_knight : public Boss {
 public:
     void create() override;

@@ -1,5 +1,6 @@
 #include "bosses/medusa/medusa.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/medusa.h"
 #include "bosses/common/choosers.h"
 #include "bosses/common/weave.h"

@@ -2,8 +2,8 @@
 
 #include <array>
 
+#include "bosses/common/beam_sweeps.h"
 #include "bosses/common/boss.h"
-#include "bosses/medusa/moves.h"
 
 class Statue;
 
@@ -22,7 +22,7 @@ enum : int {
     medusa_state_final = 70,
 };
 
-// Lamia, level 27: beams, and statues to hide behind.
+// Lamia: beams, and statues to hide behind.
 class o_medusa : public Boss {
 public:
     // Beams all around that turn as one.

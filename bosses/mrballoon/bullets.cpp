@@ -1,7 +1,9 @@
 #include "bosses/mrballoon/bullets.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/mrballoon.h"
 #include "art/particles.h"
+#include "bosses/mrballoon/mrballoon.h"
 #include "combat/arena.h"
 #include "combat/drops.h"
 #include "combat/pools.h"
@@ -129,6 +131,6 @@ void o_mrballoon_projectile3::user_event_returned_to_pool() {
         wreck_smoke(position());
         spawn<o_projectile_remover>(position(), layer::projectiles);
     } else {
-        ++battle.counters.steam_acv_battlloon;
+        if (o_mrballoon* balloon = fought_boss<o_mrballoon>()) ++balloon->bombs_landed;
     }
 }

@@ -4,6 +4,7 @@
 #include "bosses/common/run_down.h"
 #include "bosses/mrballoon/bullets.h"
 #include "combat/pools.h"
+#include "core/achievements.h"
 #include "core/battle_state.h"
 #include "core/easing.h"
 #include "core/palette_list.h"
@@ -198,4 +199,9 @@ void o_mrballoon::draw() {
     draw_self();
     const Vec face = position() + along(dir, radius / 2);
     draw_sprite(face_spr, 0, {std::floor(face.x), std::floor(face.y)});
+}
+
+// Only for a fight in which no balloon bomb reached the floor.
+void o_mrballoon::post_results_achievements() const {
+    if (bombs_landed == 0) post_achievement(ACV_BATTLLOON);
 }

@@ -9,7 +9,7 @@ enum : int {
     mrballoon_state_rest = 13,
 };
 
-// Mr.balloon, level 14: fills up, and rushes off firing as the air runs out. When hurt he calls in balloon bombs.
+// Mr.balloon: fills up, and rushes off firing as the air runs out. When hurt he calls in balloon bombs.
 class o_mrballoon : public Boss {
 public:
     enum Pattern { scattered_rings, swaying_spokes, double_rings, with_weight, with_bombs };
@@ -17,8 +17,10 @@ public:
     void create() override;
     void step() override;
     void draw() override;
+    void post_results_achievements() const override;
 
     Pattern bullethell_type = scattered_rings;  // of this flight
+    int bombs_landed = 0;                       // balloon bombs that reached the floor
 
 private:
     static constexpr double radius_max = 16;

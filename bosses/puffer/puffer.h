@@ -13,7 +13,7 @@ enum : int {
     puffer_state_crossing = 70,
 };
 
-// Spike, level 12: fills the field with thorns, and puffs up for worse at 70% health.
+// Spike: fills the field with thorns, and puffs up for worse at 70% health.
 class o_puffer : public Boss {
 public:
     void create() override;

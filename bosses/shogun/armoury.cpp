@@ -1,6 +1,6 @@
 #include "bosses/shogun/armoury.h"
 
-#include "art/bosses/fontaine.h"
+#include "art/bosses/common.h"
 #include "art/bosses/shogun.h"
 #include "bosses/common/summon.h"
 #include "combat/damage.h"

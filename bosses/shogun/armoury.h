@@ -15,7 +15,7 @@ void pay_for_weapon(o_boss_parent& weapon, double fraction);
 // and the smoke, the jolt and the shield pickups, in so many throws of so many.
 void shatter_weapon(Vec at, int throws = 3, int pickups = 1);
 
-// A weapon that is a unit of its own. The shogun of level 29 has none: his are only a gauge.
+// A weapon that is a unit of its own. The game's shogun has none: his are only a gauge.
 class WeaponPart : public o_summoned_parent {
 public:
     // Health and cost are fractions of the boss's full health.

@@ -17,7 +17,7 @@ enum : int {
 
 Sprite shogun_look(int state);
 
-// Shogun, level 29: stands still and keeps each of his five stances until its weapon breaks.
+// Shogun: stands still and keeps each of his five stances until its weapon breaks.
 class o_shogun : public Boss {
 public:
     void create() override;

@@ -1,5 +1,6 @@
 #include "bosses/slimeguard/slimeguard_first.h"
 
+#include "art/bosses/common.h"
 #include "bosses/common/run_down.h"
 #include "combat/drops.h"
 #include "combat/pools.h"
@@ -44,6 +45,7 @@ void o_slimeguard_first::create() {
     report_for_duty(1600);
     create_pool(pool_friends, kind<o_slimeguard_projectile2>, 20);
     inst_tutorial = spawn<hud_tutorial>({}, layer::instance_back);
+    inst_tutorial->friend_look = s_slimeguard_projectile1_friend;
     gemdrop_time = gem_wait();
 }
 

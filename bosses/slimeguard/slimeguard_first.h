@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/slimeguard/slimeguard.h"
+#include "bosses/common/slimeguard.h"
 
 class hud_tutorial;
 
@@ -11,7 +11,7 @@ enum : int {
     slimeguard_state_tutorial_chain = 50,
 };
 
-// Slime guard, level 1: fires what each of the tutorial's lessons needs before it fights in earnest, and never lets
+// Slime guard: fires what each of the tutorial's lessons needs before it fights in earnest, and never lets
 // the player run out of power for long.
 class o_slimeguard_first : public o_slimeguard {
 public:

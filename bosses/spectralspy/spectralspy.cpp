@@ -1,5 +1,6 @@
 #include "bosses/spectralspy/spectralspy.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/spectralspy.h"
 #include "audio/sounds.h"
 #include "bosses/common/choosers.h"

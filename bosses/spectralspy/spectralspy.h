@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/spectralspy/sniper.h"
+#include "bosses/common/sniper.h"
 
 enum : int {
     spectralspy_state_opening = 4,
@@ -25,7 +25,7 @@ public:
     void create() override;
 };
 
-// Spectral spy, level 5: bursts with a teleport between them, and a sniper's sight that hunts the player.
+// Spectral spy: bursts with a teleport between them, and a sniper's sight that hunts the player.
 class o_spectralspy : public Boss {
 public:
     void create() override;

@@ -1,5 +1,6 @@
 #include "bosses/tennis/tennis.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/tennis.h"
 #include "audio/sounds.h"
 #include "bosses/common/health.h"

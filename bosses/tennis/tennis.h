@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/tennis/ball.h"
+#include "bosses/common/tennis_ball.h"
 
 enum : int {
     tennis_state_pause = 8,
@@ -13,7 +13,7 @@ enum : int {
     tennis_state_recover = 16,
 };
 
-// Ace avocado, level 8: a tennis match to seven points.
+// Ace avocado: a tennis match to seven points.
 class o_tennis : public Boss {
 public:
     void create() override;

@@ -13,7 +13,7 @@ enum : int {
     ufocat_state_reshield = 72,
 };
 
-// Astro cat, level 26: a shot through the gaps in its two rings stuns it, and it comes back with denser ones.
+// Astro cat: a shot through the gaps in its two rings stuns it, and it comes back with denser ones.
 class o_ufocat : public Boss {
 public:
     void create() override;

@@ -1,8 +1,10 @@
 #include "bosses/umbrella/umbrella.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/umbrella.h"
 #include "bosses/common/droplet.h"
 #include "combat/pools.h"
+#include "core/achievements.h"
 #include "core/rooms.h"
 #include "engine/random.h"
 
@@ -104,6 +106,11 @@ void o_umbrella::step() {
             break;
         case boss_state_defeated: smoulder(DefeatSmoke::silent, Emoji::squinting); break;
     }
+}
+
+// Only for a fight in which all four clouds still stand.
+void o_umbrella::post_results_achievements() const {
+    if (shield_num >= 4) post_achievement(ACV_UMBRELLA);
 }
 
 void o_umbrella::raise_shields() {

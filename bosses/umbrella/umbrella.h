@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/umbrella/rain.h"
+#include "bosses/common/rain.h"
 
 enum : int {
     umbrella_state_drizzle = 20,
@@ -9,12 +9,12 @@ enum : int {
     umbrella_state_big_drops = 30,
 };
 
-// Rainbrella, level 7: rain with a wandering lane, and big drops that burst. The results reward sparing its four
-// clouds.
+// Rainbrella: rain with a wandering lane, and big drops that burst. The results reward sparing its four clouds.
 class o_umbrella : public Boss {
 public:
     void create() override;
     void step() override;
+    void post_results_achievements() const override;
 
 private:
     Sprite get_state_data(int for_state) const override;

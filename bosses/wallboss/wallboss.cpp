@@ -1,6 +1,6 @@
 #include "bosses/wallboss/wallboss.h"
 
-#include "art/bosses/spectralspy.h"
+#include "art/bosses/common.h"
 #include "art/bosses/wallboss.h"
 #include "bosses/common/health.h"
 #include "combat/damage.h"

@@ -16,7 +16,7 @@ enum : int {
 // The current and the streams turn back this far from a side of the field.
 constexpr double wattson_side_band = 16;
 
-// Volta, level 13: a flickering zig-zag, bolts that hang in the air and then drop, and two bouncing streams.
+// Volta: a flickering zig-zag, bolts that hang in the air and then drop, and two bouncing streams.
 class o_wattson : public Boss {
 public:
     void create() override;

@@ -1,5 +1,6 @@
 #include "bosses/wizardlizard/bullets.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/wizardlizard.h"
 #include "bosses/common/bounce.h"
 #include "combat/player.h"

@@ -35,7 +35,10 @@ protected:
 class o_wizardlizard_projectile5 : public WizardSpell {
 public:
     void create() override;
-    void on_captured(o_projectile& shot) override { shot.scaleup = true; }
+    void on_captured(o_projectile& shot) override {
+        shot.scaleup = true;
+        shot.enlarging_earns = ACV_WIZARDLIZARD;
+    }
 
 private:
     void steer() override { home_in(0.24, 170); }

@@ -14,7 +14,7 @@ enum : int {
     wizardlizard_state_big_throw = 80,
 };
 
-// Wizard lizard, level 10: spells that seek the player, twice the size from half health on.
+// Wizard lizard: spells that seek the player, twice the size from half health on.
 class o_wizardlizard : public Boss {
 public:
     void create() override;

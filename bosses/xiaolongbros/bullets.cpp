@@ -1,8 +1,9 @@
 #include "bosses/xiaolongbros/bullets.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/xiaolongbros.h"
+#include "bosses/common/bouncy_rain.h"
 #include "bosses/common/choosers.h"
-#include "bosses/xiaolongbros/rain.h"
 #include "combat/pools.h"
 #include "core/camera.h"
 #include "core/easing.h"

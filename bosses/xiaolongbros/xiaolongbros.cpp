@@ -1,10 +1,11 @@
 #include "bosses/xiaolongbros/xiaolongbros.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/xiaolongbros.h"
 #include "audio/sounds.h"
+#include "bosses/common/bouncy_rain.h"
 #include "bosses/common/choosers.h"
 #include "bosses/xiaolongbros/bullets.h"
-#include "bosses/xiaolongbros/rain.h"
 #include "combat/pools.h"
 #include "core/layers.h"
 

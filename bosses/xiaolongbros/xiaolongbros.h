@@ -14,7 +14,7 @@ enum : int {
     xiaolongbros_state_fast_rain = 71,
 };
 
-// Xiao-long-bros, level 11: bombs, bouncy rain and rings, all twice as fast once a fifth of their health is gone.
+// Xiao-long-bros: bombs, bouncy rain and rings, all twice as fast once a fifth of their health is gone.
 class o_xiaolongbros : public Boss {
 public:
     void create() override;

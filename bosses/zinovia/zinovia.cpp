@@ -1,5 +1,6 @@
 #include "bosses/zinovia/zinovia.h"
 
+#include "art/bosses/common.h"
 #include "art/bosses/zinovia.h"
 #include "bosses/common/bounce.h"
 #include "bosses/common/choosers.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "bosses/common/boss.h"
-#include "bosses/zinovia/chain.h"
+#include "bosses/common/chain.h"
 
 enum : int {
     zinovia_state_pause = 2,
@@ -12,7 +12,7 @@ enum : int {
     zinovia_state_swing_pause = 51,
 };
 
-// Chainette, level 9: chains that are laid, swept and swung.
+// Chainette: chains that are laid, swept and swung.
 class o_zinovia : public Boss {
 public:
     void create() override;

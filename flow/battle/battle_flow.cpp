@@ -51,7 +51,6 @@ void game_levelclear_mgr::create() {
 
     battle.timer = 0;
     battle.maxchainthislevel = battle.totalchainthislevel = 0;
-    battle.counters = {};
     for (o_tile& tile : each<o_tile>()) tile.sprite = boss_art(progress.level_id).tile;
 
     results.create();

@@ -1,5 +1,4 @@
 #include "combat/boss.h"
-#include "core/achievements.h"
 #include "core/battle_state.h"
 #include "core/boss_data.h"
 #include "core/platform.h"
@@ -57,24 +56,6 @@ void post_to_game_center(GameCenter& center, const Victory& victory, int floor) 
     }
 }
 
-void post_clean_fight() {
-    switch (boss_data[progress.level_id].clean_fight) {
-        case CleanFight::none: break;
-        case CleanFight::umbrella:
-            if (battle.boss_obj && battle.boss_obj->shield_num >= 4) post_achievement(ACV_UMBRELLA);
-            break;
-        case CleanFight::chest:
-            if (battle.counters.steam_acv_chest == 0) post_achievement(ACV_CHEST);
-            break;
-        case CleanFight::balloon:
-            if (battle.counters.steam_acv_battlloon == 0) post_achievement(ACV_BATTLLOON);
-            break;
-        case CleanFight::pool:
-            if (battle.counters.steam_acv_pool == 0) post_achievement(ACV_POOL);
-            break;
-    }
-}
-
 }  // namespace
 
 void post_victory(const Victory& victory) {
@@ -88,5 +69,5 @@ void post_victory(const Victory& victory) {
         case platform_id_ios: post_to_game_center(*services.game_center, victory, floor); break;
         case platform_id_desktop: break;
     }
-    post_clean_fight();
+    if (battle.boss_obj) battle.boss_obj->post_results_achievements();
 }

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "bosses/beamer/laser.h"
-#include "bosses/beamer/marshmallow.h"
+#include "bosses/common/marshmallow.h"
 #include "combat/pools.h"
 #include "tests/support/battle.h"
 

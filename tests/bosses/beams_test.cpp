@@ -1,8 +1,8 @@
-#include "bosses/medusa/beams.h"
+#include "bosses/common/beams.h"
 
 #include <gtest/gtest.h>
 
-#include "bosses/medusa/reach.h"
+#include "bosses/common/reach.h"
 #include "combat/arena.h"
 #include "core/layers.h"
 #include "tests/support/battle.h"

@@ -134,4 +134,9 @@ TEST_F(Anubis, WhatReachesTheFloorGivesNothingButAHarmfulBlockHurtsOnItsWay) {
     EXPECT_TRUE(battle.player_hurt());
 }
 
+// Beaten, he looks as he did before.
+TEST(AnubisDefeat, KeepsHisLookWhenBeaten) {
+    EXPECT_TRUE(keeps_its_look_when_beaten(kind<o_blockman>));
+}
+
 }  // namespace

@@ -44,7 +44,7 @@ TEST(Chest, OnlyTheFirstChestOfAGameCounts) {
     game.survive(2);
 
     EXPECT_EQ(battle.boss_hp, 600 - 120 - 2);
-    EXPECT_EQ(battle.counters.steam_acv_chest, 0);
+    EXPECT_EQ(game.boss<o_chest>().empty_chests_opened, 0);
     EXPECT_EQ(count_of<o_chest_summoned1>(), 0);
 }
 

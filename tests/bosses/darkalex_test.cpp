@@ -127,4 +127,9 @@ TEST(SpectrumSensor, AShotComingNearDrawsHisFireFromAnywhere) {
     EXPECT_TRUE(game.survive_until(his_shot, 25));
 }
 
+// Beaten, he looks as he did before.
+TEST(Spectrum, KeepsHisLookWhenBeaten) {
+    EXPECT_TRUE(keeps_its_look_when_beaten(kind<o_darkalex>));
+}
+
 }  // namespace

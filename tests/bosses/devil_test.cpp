@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "bosses/devil/bullets.h"
+#include "bosses/common/devil_bullets.h"
 #include "combat/drops.h"
 #include "tests/support/battle.h"
 

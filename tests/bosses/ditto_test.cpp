@@ -4,7 +4,7 @@
 
 #include <set>
 
-#include "bosses/tennis/ball.h"
+#include "bosses/common/tennis_ball.h"
 #include "combat/cluster.h"
 #include "core/layers.h"
 #include "tests/support/battle.h"

@@ -42,7 +42,8 @@ TEST(Fontaine, OnlyAHeartOfLoveEarnsTheAchievement) {
             battle.hp = battle.hp_max - 1;  // hearts come by chance only to the hurt
             game.run(1);
             for (o_projectile* bullet : enemy_bullets()) {
-                if (bullet->is_heart() && bullet->is_love == love && std::abs(bullet->x - 72) < 30) heart = *bullet;
+                if (bullet->is_heart() && bullet->heart_earns.has_value() == love && std::abs(bullet->x - 72) < 30)
+                    heart = *bullet;
             }
         }
         ASSERT_TRUE(heart);

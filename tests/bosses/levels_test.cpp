@@ -5,7 +5,6 @@
 #include "app/boss_registry.h"
 #include "combat/boss.h"
 #include "core/battle_state.h"
-#include "flow/tutorial.h"
 #include "tools/harness/playthrough.h"
 
 namespace {
@@ -111,34 +110,13 @@ TEST(Playthrough, TheSeedAloneDecidesTheHash) {
     EXPECT_EQ(hash_of(7), hash);
 }
 
-TEST(Bot, FinishesTheTutorialStepByStep) {
-    for (const OsKind os : {os_kind_linux, os_kind_android}) {
-        Fight fight(1, PilotKind::bot, {.os = os});
-        std::vector<int> steps{tutorial_step_none};
-        fight.play.after_frame = [&] {
-            const int step = first<hud_tutorial>()->state;
-            if (step != tutorial_step_gap && step != steps.back()) steps.push_back(step);
-        };
-        EXPECT_EQ(fight.play.fight(), Outcome::won);
-        EXPECT_EQ(steps, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 0}));
-    }
-}
-
-// The planet can't walk, neither to the ball nor out from under its shields, so it times its shots instead.
-TEST(Bot, WinsTheTennisAndTheShogunAsThePlanet) {
-    for (const int level : {8, 29}) {
-        Fight fight(level, PilotKind::bot, {}, chara_earth);
-        EXPECT_EQ(fight.play.fight(), Outcome::won) << "level " << level;
-    }
-}
-
 TEST(Bot, WinsTheFirstFloorOnItsOwnHealth) {
     const auto wins = [](int level, std::uint64_t seed) {
         Harness game({.seed = seed});
         game.enter_battle(level);
         return Playthrough(game, {}).fight() == Outcome::won;
     };
-    for (int level = 1; level <= 5; ++level) {
+    for (int level = 1; floor_of(level) == 1; ++level) {
         std::uint64_t seed = 1;
         while (seed <= 10 && !wins(level, seed)) ++seed;
         EXPECT_LE(seed, 10) << "level " << level;

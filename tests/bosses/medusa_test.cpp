@@ -21,6 +21,10 @@ void break_a_final_statue(Battle& game) {
     ASSERT_TRUE(game.survive_until([&] { return !statue; }, 200));
 }
 
+TEST(Medusa, HasABeatenLook) {
+    EXPECT_FALSE(keeps_its_look_when_beaten(kind<o_medusa>));
+}
+
 TEST(Medusa, MiddlePhaseAlternatesAndTakesItsStatueAwayForFree) {
     Battle game(kind<o_medusa>);
     battle.boss_hp = 560;

@@ -74,4 +74,14 @@ TEST_F(Shogun, EveryPatternOpensWithItsOwnNumberOfStarsAndLeadsToASilentPause) {
     }
 }
 
+// Beaten, he looks as he did before.
+TEST(ShogunDefeat, KeepsHisLookWhenBeaten) {
+    EXPECT_TRUE(keeps_its_look_when_beaten(kind<o_shogun>));
+}
+
+// The planet can't walk out from under its shields, so it times its shots instead.
+TEST(ShogunBot, WinsAsThePlanet) {
+    EXPECT_EQ(bot_fight(kind<o_shogun>, chara_earth), Outcome::won);
+}
+
 }  // namespace

@@ -73,4 +73,19 @@ TEST(SlimeGuard, ThePlainGuardMakesTwoOtherAttacksBeforeEachWall) {
     EXPECT_GT(walls, 1);
 }
 
+TEST(SlimeGuardBot, FinishesTheTutorialStepByStep) {
+    for (const OsKind os : {os_kind_linux, os_kind_android}) {
+        Harness game({.os = os});
+        Playthrough play(game, {.pilot = PilotKind::bot, .top_up = true, .max_frames = 10 * 3600});
+        game.enter_battle(level_of(kind<o_slimeguard_first>));
+        std::vector<int> steps{tutorial_step_none};
+        play.after_frame = [&] {
+            const int step = first<hud_tutorial>()->state;
+            if (step != tutorial_step_gap && step != steps.back()) steps.push_back(step);
+        };
+        EXPECT_EQ(play.fight(), Outcome::won);
+        EXPECT_EQ(steps, (std::vector{0, 1, 2, 3, 4, 5, 6, 7, 0}));
+    }
+}
+
 }  // namespace

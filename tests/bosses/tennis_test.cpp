@@ -2,10 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/tennis/bot_tactics.h"
 #include "combat/drops.h"
 #include "combat/shield.h"
 #include "tests/support/battle.h"
-#include "tools/harness/bot/games.h"
 #include "tools/harness/playthrough.h"
 
 namespace {
@@ -124,6 +124,11 @@ TEST(Tennis, ABallStruckLevelStillLeavesTheCourt) {
     ball.move_to({72, 130});
     ball.strike({60, 130}, whichball_player);
     EXPECT_TRUE(match.survive_until([&] { return !match.avocado().inst_ball; }, 1200));
+}
+
+// The planet can't walk to the ball, so it times its shots instead.
+TEST(Tennis, TheBotWinsAsThePlanet) {
+    EXPECT_EQ(bot_fight(kind<o_tennis>, chara_earth), Outcome::won);
 }
 
 }  // namespace

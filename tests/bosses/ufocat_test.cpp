@@ -87,7 +87,7 @@ TEST_F(AstroCat, TheBotsForesightOfTheRingsHoldsForTheDensestSet) {
 
 TEST(AstroCatIntro, AHitInTheIntroDropsElevenShieldsAndSkipsNoPhase) {
     Battle game(kind<o_ufocat>);
-    game.enter_battle(level_of(kind<o_ufocat>));  // afresh: the cut-in outlasts the intro
+    game.from_the_hidden_state();
     o_boss_parent& cat = game.boss();
     ASSERT_TRUE(game.reach_state(boss_state_intro));
     game.survive(1);

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "bosses/common/bouncy_rain.h"
 #include "bosses/xiaolongbros/bullets.h"
-#include "bosses/xiaolongbros/rain.h"
 #include "combat/pools.h"
 #include "tests/support/battle.h"
 

@@ -13,16 +13,12 @@
 
 namespace {
 
-// The first level whose row sets the rule.
-int level_with(bool BossData::*rule) {
-    const auto* row = std::ranges::find(boss_data, true, rule);
-    if (row == boss_data.end()) throw std::logic_error("no level has the rule");
-    return static_cast<int>(row - boss_data.begin());
-}
-
+// A rule that serves a boss goes with it, so these hold on each level that has the rule, if any does.
 TEST(LevelRules, JasperDealsWholePointsOnlyWhereTheChestsAre) {
-    Battle chests(level_with(&BossData::jasper_whole_damage), chara_jasper);
-    EXPECT_EQ(chests.fire().damage, 1);
+    for (const int level : levels_with(&BossData::jasper_whole_damage)) {
+        Battle chests(level, chara_jasper);
+        EXPECT_EQ(chests.fire().damage, 1) << "level " << level;
+    }
     Sandbox elsewhere(chara_jasper);
     EXPECT_EQ(elsewhere.fire().damage, 0.5);
 }
@@ -38,8 +34,10 @@ double own_health_lost(Battle& game) {
 }
 
 TEST(LevelRules, OnTheBilliardTableAStrikeLowersOnlyTheBossHealth) {
-    Battle billiards(level_with(&BossData::struck_units_keep_hp));
-    EXPECT_EQ(own_health_lost(billiards), 0);
+    for (const int level : levels_with(&BossData::struck_units_keep_hp)) {
+        Battle billiards(level);
+        EXPECT_EQ(own_health_lost(billiards), 0) << "level " << level;
+    }
     Sandbox elsewhere;
     EXPECT_EQ(own_health_lost(elsewhere), 5);
 }

@@ -41,23 +41,29 @@ TEST(Results, ASecondClearCanBeLeftOnceThePanelIsComplete) {
 }
 
 TEST(Results, QuittingBeforeThePopUpsLosesNoUnlock) {
+    const int with_character = level_with([](const BossData& row) { return row.unlock_chara != 0; });
+    const int with_crt_mode = level_with(&BossData::unlocks_crt_mode);
     const TempFolder saves;
-    for (const int level : {3, 16}) {
+    for (const int level : {with_character, with_crt_mode}) {
         Harness game({.save_dir = saves.path()});
         clear(game, level);
-        EXPECT_EQ(progress.crtmode_unlocked, level == 16);
+        EXPECT_EQ(progress.crtmode_unlocked, level == with_crt_mode);
     }
 
     Harness game({.save_dir = saves.path()});
     game.boot();
-    for (const int palette : {3, 38, 16, 17}) EXPECT_TRUE(progress.palette_progress[palette]) << palette;
-    EXPECT_TRUE(progress.character_progress[chara_blob_raider]);
+    for (const int level : {with_character, with_crt_mode}) {
+        for (const int palette : boss_data[level].unlock_palettes) {
+            EXPECT_TRUE(progress.palette_progress[palette]) << palette;
+        }
+    }
+    EXPECT_TRUE(progress.character_progress[boss_data[with_character].unlock_chara]);
     EXPECT_TRUE(progress.crtmode_unlocked);
 }
 
 TEST(Results, CrtModeIsAnnouncedAfterThePalettesAndOfferedAtOnce) {
     Harness game;
-    clear(game, 16);
+    clear(game, level_with(&BossData::unlocks_crt_mode));
     const auto crt_offered = [] {
         return std::ranges::count(first<game_pause_mgr>()->option_page.option_items, option_item_crt_mode) > 0;
     };
@@ -125,35 +131,37 @@ TEST(Stats, NothingIsCountedWhileSteamIsNotRunning) {
     EXPECT_TRUE(level_has_result(2));
 }
 
-TEST(Stats, RainbrellaMustKeepAllFourShields) {
-    Harness game({.os = os_kind_windows});
-    for (const bool intact : {false, true}) {
-        start_fight(game, 7);
-        ASSERT_TRUE(game.run_until([] { return battle.boss_obj->shield_num == 4; }));
-        if (!intact) battle.boss_obj->list_shield.front()->destroy();
-        win(game);
-        EXPECT_EQ(game.stand_ins().steam.has_achievement("ACV_UMBRELLA"), intact);
+// A boss of the tests' own, which says at the results that the fight earned it something.
+class Judge : public o_boss_parent {
+    void create() override {
+        boss_init(100);
+        alpha = 1;
     }
-}
+    void post_results_achievements() const override { post_achievement(ACV_RALLY); }
+};
 
-TEST(Stats, OnlyACleanFightEarnsItsLevelsAchievement) {
+TEST(Stats, TheBossSaysWhatAWonFightEarnedWhereAServiceCounts) {
     const struct {
-        int level;
-        Achievement achievement;
-        int AchievementCounters::*slips;
+        OsKind os;
+        bool won;
+        bool earned;
     } cases[] = {
-        {18, ACV_CHEST, &AchievementCounters::steam_acv_chest},
-        {14, ACV_BATTLLOON, &AchievementCounters::steam_acv_battlloon},
-        {23, ACV_POOL, &AchievementCounters::steam_acv_pool},
+        {os_kind_windows, true, true},
+        {os_kind_android, true, true},
+        {os_kind_windows, false, false},
+        {os_kind_linux, true, false},
     };
-    Harness game({.os = os_kind_android});
-    for (const auto& [level, achievement, slips] : cases) {
-        for (const bool clean : {false, true}) {
-            start_fight(game, level);
-            if (!clean) ++(battle.counters.*slips);
+    for (const auto& [os, won, earned] : cases) {
+        Battle game(kind<Judge>, chara_alex, {.os = os});
+        if (won) {
             win(game);
-            EXPECT_EQ(game.stand_ins().play_games.achievements.get(google_play_id(achievement)), clean) << level;
+        } else {
+            lose(game);
         }
+        const auto& stand_ins = game.stand_ins();
+        const bool posted = stand_ins.steam.has_achievement("ACV_RALLY") ||
+                            stand_ins.play_games.achievements.get(google_play_id(ACV_RALLY));
+        EXPECT_EQ(posted, earned) << os << won;
     }
 }
 

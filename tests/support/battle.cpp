@@ -39,18 +39,58 @@ int level_of(Kind<o_boss_parent> boss) {
     return row == boss_registry.end() ? placeholder_level : static_cast<int>(row - boss_registry.begin());
 }
 
+int level_with(const std::function<bool(const BossData&)>& rule) {
+    for (int level = 1; level <= level_count; ++level) {
+        if (rule(boss_data[level])) return level;
+    }
+    throw std::logic_error("no level has that rule");
+}
+
+int level_with(bool BossData::*rule) {
+    return level_with([rule](const BossData& row) { return row.*rule; });
+}
+
+std::vector<int> levels_with(bool BossData::*rule) {
+    std::vector<int> levels;
+    for (int level = 1; level <= level_count; ++level) {
+        if (boss_data[level].*rule) levels.push_back(level);
+    }
+    return levels;
+}
+
 Battle::Battle(Kind<o_boss_parent> fought, int character, const HarnessOptions& options)
     : Battle(level_of(fought), character, options) {
     if (boss_of_level(progress.level_id) == fought) return;
     boss().destroy();
     for (o_projectile* bullet : enemy_bullets()) bullet->destroy();
     fought.spawn(arena::boss_start, layer::instances);
+    in_place = true;
 }
 
 Battle::Battle(int level, int character, const HarnessOptions& options) : Harness(options) {
     enter_battle(level, character);
     if (!run_until([] { return battle.game_start; }, 200)) throw std::logic_error("the fight never began");
     run(1);
+}
+
+void Battle::from_the_hidden_state() {
+    if (!in_place) enter_battle(progress.level_id);
+}
+
+Outcome bot_fight(Kind<o_boss_parent> fought, int character) {
+    Battle game(fought, character);
+    return Playthrough(game, {.pilot = PilotKind::bot, .top_up = true, .max_frames = 10 * 3600}).fight();
+}
+
+bool keeps_its_look_when_beaten(Kind<o_boss_parent> fought) {
+    Battle game(fought);
+    const o_boss_parent& boss = game.boss();
+    game.run(1);
+    const Sprite idle = boss.sprite;
+    battle.boss_hp = 0;
+    game.run(3);
+    if (boss.state != boss_state_defeated) throw std::logic_error("the boss was not beaten");
+    return boss.sprite == idle;
 }
 
 void Battle::survive(int frames) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "art/prototype.h"
@@ -7,11 +8,18 @@
 #include "combat/player.h"
 #include "combat/shot.h"
 #include "core/battle_state.h"
+#include "core/boss_data.h"
 #include "core/progress.h"
 #include "tools/harness/harness.h"
+#include "tools/harness/playthrough.h"
 
 // The level whose row in the registry names the boss, or the placeholder level where none does.
 int level_of(Kind<o_boss_parent> boss);
+// The first level whose row has that rule, so that a test of the rule needn't name the level.
+int level_with(const std::function<bool(const BossData&)>& rule);
+int level_with(bool BossData::*rule);
+// All of them, from the first.
+std::vector<int> levels_with(bool BossData::*rule);
 
 // The real game at the first frame of a level's fight.
 class Battle : public Harness {
@@ -34,6 +42,9 @@ public:
         return done();
     }
     bool reach_state(int state, int max_frames = 7200);
+    // Starts the fight again, so that the boss is seen from its hidden state on: on its own level the cut-in outlasts
+    // its intro, while on the placeholder level it has only just been made.
+    void from_the_hidden_state();
 
     // Presses the key with a full gauge, and returns the shot.
     o_player_arrow& fire();
@@ -41,7 +52,16 @@ public:
     void strike(const Instance& target, double damage);
     // Runs until no hit-stop or slow motion is left.
     void settle();
+
+private:
+    bool in_place = false;  // the boss was made in place of its level's, once the fight had begun
 };
+
+// How the bot's fight against the boss ends, with topped-up health and ten minutes at most.
+Outcome bot_fight(Kind<o_boss_parent> fought, int character);
+
+// Whether the boss still shows the look it had a frame before it was beaten, a few frames after.
+bool keeps_its_look_when_beaten(Kind<o_boss_parent> fought);
 
 // The enemy's bullets in play, oldest first.
 std::vector<o_projectile*> enemy_bullets();

@@ -142,4 +142,21 @@ TEST_F(ArtBuild, AnUnchangedOutputKeepsItsTimeStamp) {
 }
 
 }  // namespace
+// A sheet that is gone takes its header along, and nothing else goes with it.
+TEST_F(ArtBuild, ABakeRemovesOnlyWhatItWroteForASheetThatIsGone) {
+    constexpr std::string_view notice = "// Written by the bake.\n";
+    const fs::path code = folder / "code";
+    const fs::path kept = code / "bosses" / "kept.h";
+    const fs::path gone = code / "bosses" / "gone.h";
+    const fs::path own = code / "bosses" / "own.h";
+    write_if_changed(kept, std::string(notice) + "kept");
+    write_if_changed(gone, std::string(notice) + "gone");
+    write_if_changed(own, "written by hand");
+
+    remove_unwritten(code, {kept.lexically_normal()}, notice);
+    EXPECT_TRUE(exists(kept));
+    EXPECT_FALSE(exists(gone));
+    EXPECT_TRUE(exists(own));
+}
+
 }  // namespace art

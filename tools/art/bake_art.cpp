@@ -45,13 +45,18 @@ void bake(const std::vector<fs::path>& files, const fs::path& root, const fs::pa
     const std::vector<Sheet> sheets = load_sheets(files);
     const Atlas atlas(sheets);
     std::string definitions;
+    std::set<fs::path> written;
     for (const Sheet& sheet : sheets) {
-        write_if_changed(code_folder / relative(sheet.file, root).replace_extension(".h"), header_text(sheet));
+        const fs::path header = code_folder / relative(sheet.file, root).replace_extension(".h");
+        write_if_changed(header, header_text(sheet));
+        written.insert(header.lexically_normal());
         for (const SheetSprite& sprite : sheet.sprites) definitions += definition_text(sprite, atlas);
     }
+    const fs::path code = code_folder / "sprite_data.cpp";
     write_if_changed(
-        code_folder / "sprite_data.cpp",
-        fmt::format("{}#include \"engine/sprite.h\"\n\nnamespace baked {{\n{}\n}}\n", notice, definitions));
+        code, fmt::format("{}#include \"engine/sprite.h\"\n\nnamespace baked {{\n{}\n}}\n", notice, definitions));
+    written.insert(code.lexically_normal());
+    remove_unwritten(code_folder, written, notice);
     write_if_changed(atlas_file, atlas.to_png());
 }
 

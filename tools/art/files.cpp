@@ -4,6 +4,7 @@
 
 #include <fstream>
 #include <iterator>
+#include <vector>
 
 namespace art {
 
@@ -21,6 +22,17 @@ void write_if_changed(const std::filesystem::path& file, std::string_view bytes)
     create_directories(absolute(file).parent_path());
     std::ofstream out(file, std::ios::binary);
     if (!(out << bytes).flush()) throw std::runtime_error("cannot write " + file.string());
+}
+
+void remove_unwritten(const std::filesystem::path& folder, const std::set<std::filesystem::path>& kept,
+                      std::string_view notice) {
+    if (!exists(folder)) return;
+    std::vector<std::filesystem::path> stale;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || kept.contains(entry.path().lexically_normal())) continue;
+        if (read_file(entry.path()).starts_with(notice)) stale.push_back(entry.path());
+    }
+    for (const auto& file : stale) std::filesystem::remove(file);
 }
 
 }  // namespace art

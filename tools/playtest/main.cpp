@@ -27,6 +27,7 @@ struct Options {
     int every = 60;
     int linger = 0;
     bool campaign = false;
+    bool list_fights = false;
 };
 
 template <class T>
@@ -65,6 +66,8 @@ void describe(CLI::App& line, Options& options) {
     line.add_option("--every", options.every, "Frames from one picture to the next")->check(CLI::PositiveNumber);
     line.add_option("--linger", options.linger, "Frames to go on idle after a fight, for pictures of what follows")
         ->check(CLI::NonNegativeNumber);
+    line.add_flag("--list-fights", options.list_fights,
+                  "Print each level with each character that may fight it, one pair a line, and stop");
     line.add_flag("--campaign", options.campaign, "Play the whole game through its menus, and check the save")
         ->excludes("--level", "--character");
     line.failure_message(CLI::FailureMessage::help);
@@ -131,6 +134,14 @@ Outcome play(const Options& options) {
     }
 }
 
+// A level whose row fixes the character is fought by the first one alone.
+void list_fights() {
+    for (int level = 1; level <= level_count; ++level) {
+        const int characters = boss_data[level].fixed_character ? 1 : character_count;
+        for (int character = 0; character < characters; ++character) fmt::print("{} {}\n", level, character);
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -139,6 +150,10 @@ int main(int argc, char** argv) {
         Options options;
         describe(command_line, options);
         CLI11_PARSE(command_line, argc, argv);
+        if (options.list_fights) {
+            list_fights();
+            return EXIT_SUCCESS;
+        }
 
         const TempFolder saves;
         if (options.game.save_dir.empty()) options.game.save_dir = saves.path();

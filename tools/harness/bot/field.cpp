@@ -1,8 +1,6 @@
 #include "tools/harness/bot/field.h"
 
-#include "bosses/chest/shell_chest.h"
-#include "bosses/cuesports/table.h"
-#include "bosses/medusa/beams.h"
+#include "bosses/common/beams.h"
 #include "combat/arena.h"
 #include "combat/boss.h"
 #include "combat/drops.h"
@@ -10,6 +8,7 @@
 #include "combat/shield.h"
 #include "core/battle_state.h"
 #include "core/progress.h"
+#include "tools/harness/bot/tactics.h"
 
 namespace {
 
@@ -22,7 +21,6 @@ constexpr double max_acceleration = 0.25;
 constexpr double frames_of_bend = 20;
 constexpr double gem_gravity = 0.15;
 constexpr double usual_bounty = 0.04;  // of the boss's health
-constexpr double pole_margin = 3;
 
 Role role_of(const o_projectile& bullet) {
     if (bullet.is_heart()) return Role::heart;
@@ -96,9 +94,8 @@ void Field::note_targets() {
         Thing& thing = note(unit, Role::target);
         thing.health = unit.hp;
         if (&unit != battle.boss_obj.get()) thing.bounty = usual_bounty * battle.boss_hp_max;
-        // It has kept its eye on the right one.
-        if (const auto* chest = dynamic_cast<const o_chest_summoned1*>(&unit); chest && !chest->gem_box) {
-            thing.role = Role::wall;
+        for (const Tactics* tactics : all_tactics()) {
+            if (tactics->wasted_on(unit)) thing.role = Role::wall;
         }
     }
     // The planet's own are turned out of its missiles' way instead.
@@ -108,14 +105,7 @@ void Field::note_targets() {
             note(shield, shield.damageable ? Role::shield : Role::wall);
         }
     }
-    // A standing pole on the billiard table only falls over, and the one-hit kind for good. It is thin, and the bot may
-    // stop a step short of where it meant to fire from.
-    for (o_cuesports_pole& pole : each<o_cuesports_pole>()) {
-        if (!pole.is_standing()) continue;
-        Thing& thing = note(pole, Role::wall);
-        thing.half.x += pole_margin;
-        thing.falls = pole.hp <= 1;
-    }
+    for (const Tactics* tactics : all_tactics()) tactics->note_walls(*this);
 }
 
 void Field::note_areas() {

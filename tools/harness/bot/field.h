@@ -56,6 +56,9 @@ public:
     // As seen, which for the planet is not what its velocity says.
     Vec player_velocity;
 
+    // Adds what it sees of an instance, with its movement as tracked since the last look.
+    Thing& note(Instance& instance, Thing::Role role, Vec first_guess = {});
+
 private:
     struct Track {
         Ref<Instance> instance;
@@ -66,7 +69,6 @@ private:
         double facing = 0;
     };
 
-    Thing& note(Instance& instance, Thing::Role role, Vec first_guess = {});
     void note_bullets();
     void note_targets();
     void note_areas();

@@ -1,6 +1,6 @@
-#include "bosses/xiaolongbros/rain.h"
+#include "bosses/common/bouncy_rain.h"
 
-#include "art/bosses/xiaolongbros.h"
+#include "art/bosses/common.h"
 #include "bosses/common/run_down.h"
 #include "combat/pools.h"
 #include "engine/random.h"

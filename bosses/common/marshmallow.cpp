@@ -1,6 +1,6 @@
-#include "bosses/beamer/marshmallow.h"
+#include "bosses/common/marshmallow.h"
 
-#include "art/bosses/beamer.h"
+#include "art/bosses/common.h"
 #include "combat/pools.h"
 #include "core/camera.h"
 #include "core/music.h"

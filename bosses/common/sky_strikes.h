@@ -3,8 +3,9 @@
 #include <array>
 #include <span>
 
-#include "bosses/hazel/bullets.h"
-#include "bosses/spectralspy/sniper.h"
+#include "art/bosses/common.h"
+#include "bosses/common/dropped_bullet.h"
+#include "bosses/common/sniper.h"
 #include "combat/unit.h"
 
 // Volleys of strikes on columns that a sight marks beforehand. The archer, Hazel or Putty boy, alternates between two

@@ -1,4 +1,4 @@
-#include "bosses/medusa/reach.h"
+#include "bosses/common/reach.h"
 
 #include "combat/arena.h"
 #include "combat/boss.h"

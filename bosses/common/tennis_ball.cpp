@@ -1,4 +1,4 @@
-#include "bosses/tennis/ball.h"
+#include "bosses/common/tennis_ball.h"
 
 #include "bosses/common/bounce.h"
 #include "combat/boss.h"

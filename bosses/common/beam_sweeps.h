@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bosses/medusa/beams.h"
+#include "bosses/common/beams.h"
 #include "combat/patterns.h"
 
 // Lamia's sweep attack and the patterns beside it, which Putty boy copies.

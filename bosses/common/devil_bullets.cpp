@@ -1,6 +1,6 @@
-#include "bosses/devil/bullets.h"
+#include "bosses/common/devil_bullets.h"
 
-#include "art/bosses/devil.h"
+#include "art/bosses/common.h"
 #include "bosses/common/run_down.h"
 #include "combat/player.h"
 #include "core/rooms.h"

@@ -1,6 +1,6 @@
-#include "bosses/medusa/moves.h"
+#include "bosses/common/beam_sweeps.h"
 
-#include "art/bosses/medusa.h"
+#include "art/bosses/common.h"
 #include "engine/random.h"
 
 void o_medusa_projectile2::create() {

@@ -1,6 +1,6 @@
-#include "bosses/zinovia/chain.h"
+#include "bosses/common/chain.h"
 
-#include "art/bosses/zinovia.h"
+#include "art/bosses/common.h"
 #include "combat/pools.h"
 #include "core/layers.h"
 #include "core/music.h"

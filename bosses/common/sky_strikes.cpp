@@ -1,7 +1,6 @@
-#include "bosses/hazel/sky_strikes.h"
+#include "bosses/common/sky_strikes.h"
 
-#include "art/bosses/hazel.h"
-#include "art/bosses/spectralspy.h"
+#include "art/bosses/common.h"
 #include "bosses/common/choosers.h"
 #include "combat/pools.h"
 #include "core/music.h"

@@ -1,6 +1,6 @@
-#include "bosses/slimeguard/slimeguard.h"
+#include "bosses/common/slimeguard.h"
 
-#include "art/bosses/slimeguard.h"
+#include "art/bosses/common.h"
 #include "bosses/common/choosers.h"
 #include "combat/pools.h"
 #include "core/rooms.h"

@@ -1,6 +1,6 @@
-#include "bosses/spectralspy/sniper.h"
+#include "bosses/common/sniper.h"
 
-#include "art/bosses/spectralspy.h"
+#include "art/bosses/common.h"
 #include "bosses/common/boss.h"
 #include "combat/player.h"
 #include "combat/pools.h"

@@ -1,7 +1,7 @@
-#include "bosses/medusa/beams.h"
+#include "bosses/common/beams.h"
 
-#include "art/bosses/beams.h"
-#include "bosses/medusa/reach.h"
+#include "art/bosses/common.h"
+#include "bosses/common/reach.h"
 #include "core/camera.h"
 #include "core/layers.h"
 #include "core/palette_list.h"

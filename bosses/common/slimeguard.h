@@ -27,7 +27,7 @@ constexpr RingPattern slime_fans(Pool pool) {
             .obj = pool};
 }
 
-// The slime guard without its lessons: the boss of the placeholder level 0.
+// The slime guard without its lessons: the boss of the placeholder level, and what Putty boy copies.
 class o_slimeguard : public Boss {
 public:
     void create() override;

@@ -1,6 +1,6 @@
-#include "bosses/umbrella/rain.h"
+#include "bosses/common/rain.h"
 
-#include "art/bosses/umbrella.h"
+#include "art/bosses/common.h"
 #include "combat/pools.h"
 #include "engine/random.h"
 

@@ -1,7 +1,7 @@
-#include "bosses/devil/minions.h"
+#include "bosses/common/minions.h"
 
-#include "art/bosses/devil.h"
-#include "bosses/devil/bullets.h"
+#include "art/bosses/common.h"
+#include "bosses/common/devil_bullets.h"
 #include "combat/pools.h"
 #include "core/music.h"
 #include "core/rooms.h"
