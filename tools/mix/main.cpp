@@ -51,6 +51,13 @@ constexpr double break_seconds = 0.5;
 constexpr std::array blip_chains{1, 10, 25, 50, 75, 100, 125, 150};
 constexpr std::array output_rates{44100, 48000};
 constexpr double most_stray_db = -45;
+// A pure tone as strong as a whole octave of the music stands well over the few hundred hertz of it that can hide it.
+constexpr double audible_blip_db = 3;
+
+double blip_pitch(int chain) {
+    return 0.9 + (chain - 1) / 20.0;
+}
+
 constexpr double shortest_note_ms = 30;
 constexpr double most_seam_change_db = 1;  // either way: a dip, or a swell such as a click
 constexpr double most_cut_db = -20;        // a ring-out carried over to within a hundredth of its energy
@@ -173,17 +180,32 @@ double sounding_ms(const Signal& signal) {
     return static_cast<double>(last - first);
 }
 
+// The blip at each step of `blip_chains` in turn, 0.4 s apart, as the mixer plays it to an output of each rate.
+void write_blips(const Signal& blip, const Folders& folders) {
+    std::filesystem::create_directories(folders.mixes);
+    for (int rate : output_rates) {
+        Signal row;
+        for (int chain : blip_chains) {
+            const std::size_t at = row.size();
+            row.resize(at + static_cast<std::size_t>(rate * 4 / 10));
+            synth::mix_into(row, mix::repitched(blip, blip_pitch(chain) * synth::sample_rate / rate), at, 1);
+        }
+        synth::write_wav(folders.mixes / fmt::format("blips_{}.wav", rate), {row}, rate);
+    }
+}
+
 bool report_blip(const std::vector<Fight>& fights, const Folders& folders) {
     const Signal blip = read_effect(sd_projectile_chain, folders);
+    if (!folders.mixes.empty()) write_blips(blip, folders);
     fmt::print(
         "\nThe capture's blip along a chain, as the mixer plays it: its pitch; what is heard where it does not belong\n"
         "at an output of 44.1 / 48 kHz, in dB of the blip (at most {:.0f}); how long it sounds, in ms, down to 20 dB\n"
         "under its loudest (at least {:.0f}); and, the one blip alone, how far it stands over the music nine moments\n"
         "in ten in the track where it stands lowest, in dB (at least {:.0f}):\n\n",
-        most_stray_db, shortest_note_ms, wanted_margin_db);
+        most_stray_db, shortest_note_ms, audible_blip_db);
     bool all_clean = true;
     for (int chain : blip_chains) {
-        const double pitch = 0.9 + (chain - 1) / 20.0;
+        const double pitch = blip_pitch(chain);
         std::array<double, output_rates.size()> stray{};
         std::ranges::transform(output_rates, stray.begin(), [&](int rate) { return mix::stray_db(blip, pitch, rate); });
         const Signal played = mix::repitched(blip, pitch);
@@ -200,7 +222,7 @@ bool report_blip(const std::vector<Fight>& fights, const Folders& folders) {
             }
         }
         all_clean = all_clean && std::ranges::max(stray) <= most_stray_db && length_ms >= shortest_note_ms &&
-                    lowest >= wanted_margin_db;
+                    lowest >= audible_blip_db;
         fmt::print(
             "chain {:>3}  pitch {:4.2f}   stray {:6.1f} / {:6.1f}   {:4.0f} ms   {:+5.1f} in track {:>2} @{:.0f}\n",
             chain, pitch, stray[0], stray[1], length_ms, lowest, lowest_track, mix::band_hertz[band]);
@@ -252,7 +274,9 @@ int main(int argc, char** argv) {
     CLI::App command_line("Measures the effects of a fight against its music, and the seams of the tracks.");
     command_line.add_option("--data", folders.data, "the baked sounds and music")->capture_default_str();
     command_line.add_option("--scores", folders.scores, "the scores of the tracks")->capture_default_str();
-    command_line.add_option("--write", folders.mixes, "writes each fight's mix there as fight_<track>.ogg");
+    command_line.add_option("--write", folders.mixes,
+                            "writes each fight's mix there as fight_<track>.ogg, and the blip along a chain as "
+                            "blips_<output rate>.wav");
     std::string only;
     command_line.add_option("--only", only, "measures only the effects or only the seams")
         ->check(CLI::IsMember({"effects", "seams"}));
