@@ -146,7 +146,7 @@ bool report_effects(const std::vector<Fight>& fights, const Folders& folders) {
         "second, K-weighted, in LU; {:.0f} or more is wanted:\n\n",
         moments_per_track, wanted_margin_db, break_seconds, wanted_break_lu);
     fmt::print("{:>6}", "track");
-    for (const Effect& effect : fight_effects) fmt::print("{:>24}", effect.name);
+    for (const Effect& effect : fight_effects) fmt::print("{:>26}", effect.name);
     fmt::print("{:>9}\n", "break LU");
     bool all_stand_out = true;
     for (const Fight& fight : fights) {
