@@ -154,7 +154,7 @@ bool report_effects(const std::vector<Fight>& fights, const Folders& folders) {
         for (const Signal& effect : effects) {
             const mix::Standing standing = stand_out(effect, fight);
             all_stand_out = all_stand_out && standing.low_tenth_db >= wanted_margin_db;
-            fmt::print("{:>24}",
+            fmt::print("{:>26}",
                        fmt::format("{:+.1f} /{:+.1f} /{:+.1f} @{:.0f}", standing.worst_db, standing.low_tenth_db,
                                    standing.median_db, mix::band_hertz[standing.band]));
         }
