@@ -53,12 +53,7 @@ constexpr std::array output_rates{44100, 48000};
 constexpr double most_stray_db = -45;
 // A pure tone as strong as a whole octave of the music stands well over the few hundred hertz of it that can hide it.
 constexpr double audible_blip_db = 3;
-
-double blip_pitch(int chain) {
-    return 0.9 + (chain - 1) / 20.0;
-}
-
-constexpr double shortest_note_ms = 30;
+constexpr double shortest_note_ms = 30;    // down to 20 dB under its loudest: shorter, it is heard as a tick
 constexpr double most_seam_change_db = 1;  // either way: a dip, or a swell such as a click
 constexpr double most_cut_db = -20;        // a ring-out carried over to within a hundredth of its energy
 constexpr double seconds_before_seam = 0.1;
@@ -164,6 +159,10 @@ bool report_effects(const std::vector<Fight>& fights, const Folders& folders) {
         if (!folders.mixes.empty()) write_mix(fight.track, fight.music, effects, folders);
     }
     return all_stand_out;
+}
+
+double blip_pitch(int chain) {
+    return 0.9 + (chain - 1) / 20.0;
 }
 
 // From the first to the last millisecond within 20 dB of the loudest.
