@@ -6,7 +6,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <complex>
 #include <limits>
+#include <numbers>
 #include <numeric>
 #include <sndfile.hh>
 #include <thread>
@@ -323,6 +325,51 @@ TEST(Audio, CopiesOfASoundInOneFrameAreAtMostTwiceAsLoud) {
 TEST(Audio, AnOctaveUpTakesHalfTheTime) {
     const auto length = [](double pitch) { return static_cast<double>(record_effect(sd_break, 10, pitch).size()); };
     EXPECT_NEAR(length(2) / length(1), 0.5, 0.03);
+}
+
+// The capture's blip at every step of a long chain, as the real mixer plays it: the HUD raises it by a twentieth a
+// bullet from 0.9, without end. What is heard away from its own pitch (folded back from above the output's Nyquist
+// frequency, or left by the resampler) stays far under it, and it sounds long enough to be a note, not a tick.
+TEST(Audio, TheChainBlipStaysACleanNoteAtEveryStep) {
+    constexpr double blip_hertz = 1760;  // the file's pitch
+    for (int chain : {1, 30, 65, 100, 150}) {
+        SCOPED_TRACE(chain);
+        const double pitch = 0.9 + (chain - 1) / 20.0;
+        const std::vector<float> tape = record_effect(sd_projectile_chain, max_volume, pitch);
+        std::vector<float> left;
+        for (std::size_t i = 0; i < tape.size(); i += 2) left.push_back(tape[i]);
+        std::vector<double> levels;  // of each millisecond
+        for (std::size_t from = 0; from + 44 <= left.size(); from += 44)
+            levels.push_back(rms(Samples(left).subspan(from, 44)));
+        const double least = std::ranges::max(levels) / 10;
+        const auto first = std::ranges::find_if(levels, [&](double level) { return level >= least; });
+        const auto last =
+            std::ranges::find_if(levels.rbegin(), levels.rend(), [&](double level) { return level >= least; });
+        EXPECT_GE(std::distance(first, last.base()), 30);
+
+        // The middle half of the time it sounds, through a Hann window: its own rise and fall, which spread any short
+        // note over the spectrum, are left out, and what is left away from its pitch is what does not belong.
+        const auto from = static_cast<std::size_t>(std::distance(levels.begin(), first)) * 44;
+        const std::size_t length = static_cast<std::size_t>(std::distance(first, last.base())) * 44;
+        std::vector<double> middle(length / 2);
+        for (std::size_t i = 0; i < middle.size(); ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / middle.size());
+            middle[i] = left[from + length / 4 + i] * hann;
+        }
+        const double heard_hertz = blip_hertz * pitch;
+        constexpr std::size_t bins = loopback_rate / 10;
+        double near = 0;
+        double away = 0;
+        for (std::size_t bin = 1; bin < bins / 2; ++bin) {
+            std::complex<double> sum = 0;
+            for (std::size_t i = 0; i < middle.size(); ++i) {
+                sum += middle[i] * std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(bin * i % bins) / bins);
+            }
+            const double hertz = static_cast<double>(bin * loopback_rate) / bins;
+            (std::abs(hertz - heard_hertz) < 300 ? near : away) += std::norm(sum);
+        }
+        EXPECT_LT(10 * std::log10(away / near), -40);
+    }
 }
 
 TEST(Audio, MissingFilesAreSilentAndNotRetried) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <complex>
 #include <numbers>
 #include <random>
 #include <sstream>
@@ -29,22 +30,97 @@ Signal noise(double seconds, double amplitude) {
     return signal;
 }
 
+// A tone in a Hann window, which has no edges to spread it over the spectrum.
+Signal soft_tone(double hertz, double seconds, double amplitude = 1) {
+    Signal signal = tone(hertz, seconds, amplitude);
+    for (std::size_t i = 0; i < signal.size(); ++i) {
+        signal[i] *= static_cast<float>(0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / signal.size()));
+    }
+    return signal;
+}
+
+constexpr int moments = 200;
+
 TEST(StandOut, FindsTheEffectsOwnBandAndFallsWithLouderMusic) {
     const BandFrames music = band_frames(noise(20, 0.05));
     const BandFrames louder = band_frames(noise(20, 0.1));
     for (const auto& [effect, band] :
          {std::pair{tone(2000, 0.1), 5}, {tone(100, 0.3), 1}, {repitched(tone(1000, 0.2), 2), 5}}) {
-        const Standing standing = stand_out(effect, music);
+        const Standing standing = stand_out(effect, music, moments, 1);
         EXPECT_EQ(standing.band, band);
-        EXPECT_GT(standing.median_db, standing.low_tenth_db);
-        EXPECT_NEAR(standing.median_db - stand_out(effect, louder).median_db, 6, 0.5);
+        EXPECT_LE(standing.worst_db, standing.low_tenth_db);
+        EXPECT_LT(standing.low_tenth_db, standing.median_db);
+        EXPECT_NEAR(standing.median_db - stand_out(effect, louder, moments, 1).median_db, 6, 0.5);
     }
 }
 
 TEST(StandOut, MusicAsLoudAsTheEffectLeavesNoMargin) {
     const Signal hum = tone(500, 20, 0.1);
-    const Standing standing = stand_out(Signal(hum.begin(), hum.begin() + sample_rate / 2), band_frames(hum));
+    const Standing standing =
+        stand_out(Signal(hum.begin(), hum.begin() + sample_rate / 2), band_frames({hum, hum}), moments, 1);
+    EXPECT_NEAR(standing.worst_db, 0, 0.5);
     EXPECT_NEAR(standing.median_db, 0, 0.5);
+}
+
+// A music that is loud for a tenth of a second in every second: an effect as loud as it stands level with it
+// in one moment of ten and well over it in the others, and a long ring at a tenth of the effect's level does not
+// stretch the time over which the effect is heard.
+TEST(StandOut, TheWorstMomentsAndTheTenthShowAFewLoudBeats) {
+    Signal music = tone(1000, 20, 0.01);
+    for (std::size_t second = 0; second < 20; ++second) {
+        for (std::size_t i = 0; i < sample_rate / 10; ++i) music[second * sample_rate + i] *= 10;
+    }
+    Signal effect = tone(1000, 0.1, 0.1);
+    const Signal ring = tone(1000, 1, 0.005);
+    effect.insert(effect.end(), ring.begin(), ring.end());
+    const Standing standing = stand_out(effect, band_frames({music, music}), moments, 1);
+    EXPECT_LT(standing.worst_db, 2);
+    EXPECT_LT(standing.low_tenth_db, standing.median_db - 3);
+    EXPECT_NEAR(standing.median_db, 20, 1);
+    const Sounding heard = sounding(band_frames(effect));
+    EXPECT_NEAR(static_cast<double>(heard.count), 10, 1);  // 10 ms apart over a tenth of a second
+}
+
+// A sine at full scale in one ear is -3 LUFS at 1 kHz, where the weighting is flat, and louder above it.
+TEST(Loudness, WeighsLikeTheEar) {
+    const Signal silence(sample_rate);
+    EXPECT_NEAR(Loudness({tone(997, 1), silence}).over(0, sample_rate), -3.01, 0.05);
+    EXPECT_NEAR(Loudness({tone(997, 1), tone(997, 1)}).over(0, sample_rate), 0, 0.05);
+    EXPECT_GT(Loudness({tone(8000, 1), silence}).over(0, sample_rate), -0.5);
+    EXPECT_LT(Loudness({tone(30, 1), silence}).over(0, sample_rate), -5);
+    Signal half_loud = tone(997, 10, 0.1);
+    for (std::size_t i = 0; i < half_loud.size() / 3; ++i) half_loud[i] *= 10;
+    EXPECT_NEAR(Loudness({half_loud, half_loud}).median_half_second(), -20, 0.1);
+}
+
+// The spectrum of a tone read by straight lines, as the mixer reads it, against the model's sum: what lies more than
+// 200 Hz from the tone's new pitch is stray.
+double measured_stray_db(const Signal& played, double hertz) {
+    std::size_t size = 1;
+    while (size < played.size()) size <<= 1;
+    double heard = 0;
+    double stray = 0;
+    for (std::size_t bin = 1; bin < size / 2; ++bin) {
+        const double bin_hertz = static_cast<double>(bin) * sample_rate / static_cast<double>(size);
+        std::complex<double> sum = 0;
+        for (std::size_t i = 0; i < played.size(); ++i) {
+            sum += static_cast<double>(played[i]) *
+                   std::polar(1.0, -2 * std::numbers::pi * static_cast<double>(bin * i) / static_cast<double>(size));
+        }
+        (std::abs(bin_hertz - hertz) < 200 ? heard : stray) += std::norm(sum);
+    }
+    return 10 * std::log10(stray / heard);
+}
+
+TEST(Stray, FoldsBackWhatIsRaisedPastTheOutputsNyquistFrequency) {
+    const Signal low = soft_tone(1000, 0.5);
+    // Not a whole step: there the corners fall on the samples of the file and add nothing, which the sum overstates.
+    EXPECT_LT(stray_db(low, 2.37, 44100), -55);
+    EXPECT_NEAR(stray_db(low, 2.37, 44100), measured_stray_db(repitched(low, 2.37), 2370), 2);
+    // 3 kHz raised eight times is 24 kHz: folded back at 44.1 kHz, almost heard as it is at 48.
+    const Signal high = soft_tone(3000, 0.1);
+    EXPECT_GT(stray_db(high, 8, 44100), 20);
+    EXPECT_LT(stray_db(high, 7, 48000), -30);
 }
 
 // A second of a chord either side of the seam, where it falls to half and the old chord rings out, and the seam as

@@ -6,6 +6,8 @@
 #include <CLI/CLI.hpp>
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
+#include <ranges>
 #include <set>
 
 #include "audio/sounds.h"
@@ -38,9 +40,20 @@ const std::vector<Effect> fight_effects{
     {"capture", {{sd_projectile_chain, 0.9}, {sd_projectile_chain, 0.95, 2 / 60.0}}},
     {"break", {{sd_break}}},
     {"gem", {{sd_gem_3, 1.05}}},
+    {"heart", {{sd_heal_1, 1.05}}},
 };
 
 constexpr double wanted_margin_db = 6;
+constexpr double wanted_break_lu = 6;
+constexpr int moments_per_track = 400;
+constexpr double break_seconds = 0.5;
+// The HUD raises the blip by a twentieth with every bullet of a chain, from 0.9, without end.
+constexpr std::array blip_chains{1, 10, 25, 50, 75, 100, 125, 150};
+constexpr std::array output_rates{44100, 48000};
+constexpr double most_stray_db = -45;
+// A pure tone as strong as a whole octave of the music stands well over the few hundred hertz of it that can hide it.
+constexpr double audible_blip_db = 3;
+constexpr double shortest_note_ms = 30;    // down to 20 dB under its loudest: shorter, it is heard as a tick
 constexpr double most_seam_change_db = 1;  // either way: a dip, or a swell such as a click
 constexpr double most_cut_db = -20;        // a ring-out carried over to within a hundredth of its energy
 constexpr double seconds_before_seam = 0.1;
@@ -59,11 +72,14 @@ std::set<int> fight_tracks() {
     return tracks;
 }
 
+Signal read_effect(Sound sound, const Folders& folders) {
+    return synth::read_ogg(folders.data / "sounds" / (std::string(sound.name) + ".ogg")).at(0);
+}
+
 Signal render(const Effect& effect, const Folders& folders) {
     Signal mixed;
     for (const Layer& layer : effect.layers) {
-        const Signal part = mix::repitched(
-            synth::read_ogg(folders.data / "sounds" / (std::string(layer.sound.name) + ".ogg")).at(0), layer.pitch);
+        const Signal part = mix::repitched(read_effect(layer.sound, folders), layer.pitch);
         const std::size_t at = synth::to_samples(layer.delay);
         mixed.resize(std::max(mixed.size(), at + part.size()));
         synth::mix_into(mixed, part, at, 1);
@@ -91,32 +107,127 @@ void write_mix(int track, std::vector<Signal> music, const std::vector<Signal>& 
     synth::write_ogg(folders.mixes / fmt::format("fight_{}.ogg", track), music, 0.8);
 }
 
-bool report_effects(const Folders& folders) {
+struct Fight {
+    int track;
+    std::vector<Signal> music;
+    mix::BandFrames frames;
+};
+
+std::vector<Fight> read_fights(const Folders& folders) {
+    std::vector<Fight> fights;
+    for (int track : fight_tracks()) {
+        std::vector<Signal> music = read_track(track, folders);
+        mix::BandFrames frames = mix::band_frames(music);
+        fights.push_back({track, std::move(music), std::move(frames)});
+    }
+    return fights;
+}
+
+mix::Standing stand_out(const Signal& effect, const Fight& fight) {
+    return mix::stand_out(effect, fight.frames, moments_per_track, static_cast<unsigned>(fight.track));
+}
+
+bool report_effects(const std::vector<Fight>& fights, const Folders& folders) {
     std::vector<Signal> effects;
     for (const Effect& effect : fight_effects) effects.push_back(render(effect, folders));
+    const Signal& burst =
+        effects[std::ranges::find(fight_effects, std::string_view("break"), &Effect::name) - fight_effects.begin()];
+    const double burst_lufs = mix::Loudness({burst, burst}).over(0, synth::to_samples(break_seconds));
 
     fmt::print(
-        "Each effect over the fight's music, in dB, in the octave where the effect is strongest\n"
-        "(typical moment / nine moments in ten, @ the octave's middle in Hz); {:.0f} or more is wanted:\n\n",
-        wanted_margin_db);
+        "Each effect over the fight's music in the octave where the effect is strongest, in dB: its mean there over\n"
+        "the time it sounds (down to 20 dB under its loudest) against the music's over that time, at {} random\n"
+        "moments of the track (the worst / nine moments in ten / a typical moment, @ the octave's middle in Hz);\n"
+        "{:.0f} or more is wanted nine times in ten. Last, the break's first {:.1f} s over the music's median half-\n"
+        "second, K-weighted, in LU; {:.0f} or more is wanted:\n\n",
+        moments_per_track, wanted_margin_db, break_seconds, wanted_break_lu);
     fmt::print("{:>6}", "track");
-    for (const Effect& effect : fight_effects) fmt::print("{:>22}", effect.name);
-    fmt::print("\n");
+    for (const Effect& effect : fight_effects) fmt::print("{:>26}", effect.name);
+    fmt::print("{:>9}\n", "break LU");
     bool all_stand_out = true;
-    for (int track : fight_tracks()) {
-        const std::vector<Signal> music = read_track(track, folders);
-        const mix::BandFrames frames = mix::band_frames(mix::middle(music));
-        fmt::print("{:>6}", track);
+    for (const Fight& fight : fights) {
+        fmt::print("{:>6}", fight.track);
         for (const Signal& effect : effects) {
-            const mix::Standing standing = mix::stand_out(effect, frames);
-            all_stand_out = all_stand_out && standing.median_db >= wanted_margin_db;
-            fmt::print("{:>22}", fmt::format("{:+.1f} / {:+.1f} @{:.0f}", standing.median_db, standing.low_tenth_db,
-                                             mix::band_hertz[standing.band]));
+            const mix::Standing standing = stand_out(effect, fight);
+            all_stand_out = all_stand_out && standing.low_tenth_db >= wanted_margin_db;
+            fmt::print("{:>26}",
+                       fmt::format("{:+.1f} /{:+.1f} /{:+.1f} @{:.0f}", standing.worst_db, standing.low_tenth_db,
+                                   standing.median_db, mix::band_hertz[standing.band]));
         }
-        fmt::print("\n");
-        if (!folders.mixes.empty()) write_mix(track, music, effects, folders);
+        const double burst_lu = burst_lufs - mix::Loudness(fight.music).median_half_second();
+        all_stand_out = all_stand_out && burst_lu >= wanted_break_lu;
+        fmt::print("{:>+9.1f}\n", burst_lu);
+        if (!folders.mixes.empty()) write_mix(fight.track, fight.music, effects, folders);
     }
     return all_stand_out;
+}
+
+double blip_pitch(int chain) {
+    return 0.9 + (chain - 1) / 20.0;
+}
+
+// From the first to the last millisecond within 20 dB of the loudest.
+double sounding_ms(const Signal& signal) {
+    const std::size_t length = synth::sample_rate / 1000;
+    std::vector<double> levels;
+    for (std::size_t from = 0; from + length <= signal.size(); from += length) {
+        levels.push_back(synth::rms(std::span(signal).subspan(from, length)));
+    }
+    const double least = std::ranges::max(levels) * synth::from_db(-20);
+    const auto sounds = [&](double level) { return level >= least; };
+    const auto first = std::ranges::find_if(levels, sounds) - levels.begin();
+    const auto last = levels.rend() - std::ranges::find_if(levels | std::views::reverse, sounds);
+    return static_cast<double>(last - first);
+}
+
+// The blip at each step of `blip_chains` in turn, 0.4 s apart, as the mixer plays it to an output of each rate.
+void write_blips(const Signal& blip, const Folders& folders) {
+    std::filesystem::create_directories(folders.mixes);
+    for (int rate : output_rates) {
+        Signal row;
+        for (int chain : blip_chains) {
+            const std::size_t at = row.size();
+            row.resize(at + static_cast<std::size_t>(rate * 4 / 10));
+            synth::mix_into(row, mix::repitched(blip, blip_pitch(chain) * synth::sample_rate / rate), at, 1);
+        }
+        synth::write_wav(folders.mixes / fmt::format("blips_{}.wav", rate), {row}, rate);
+    }
+}
+
+bool report_blip(const std::vector<Fight>& fights, const Folders& folders) {
+    const Signal blip = read_effect(sd_projectile_chain, folders);
+    if (!folders.mixes.empty()) write_blips(blip, folders);
+    fmt::print(
+        "\nThe capture's blip along a chain, as the mixer plays it: its pitch; what is heard where it does not belong\n"
+        "at an output of 44.1 / 48 kHz, in dB of the blip (at most {:.0f}); how long it sounds, in ms, down to 20 dB\n"
+        "under its loudest (at least {:.0f}); and, the one blip alone, how far it stands over the music nine moments\n"
+        "in ten in the track where it stands lowest, in dB (at least {:.0f}):\n\n",
+        most_stray_db, shortest_note_ms, audible_blip_db);
+    bool all_clean = true;
+    for (int chain : blip_chains) {
+        const double pitch = blip_pitch(chain);
+        std::array<double, output_rates.size()> stray{};
+        std::ranges::transform(output_rates, stray.begin(), [&](int rate) { return mix::stray_db(blip, pitch, rate); });
+        const Signal played = mix::repitched(blip, pitch);
+        const double length_ms = sounding_ms(played);
+        double lowest = std::numeric_limits<double>::infinity();
+        int lowest_track = 0;
+        int band = 0;
+        for (const Fight& fight : fights) {
+            const mix::Standing standing = stand_out(played, fight);
+            band = standing.band;
+            if (standing.low_tenth_db < lowest) {
+                lowest = standing.low_tenth_db;
+                lowest_track = fight.track;
+            }
+        }
+        all_clean = all_clean && std::ranges::max(stray) <= most_stray_db && length_ms >= shortest_note_ms &&
+                    lowest >= audible_blip_db;
+        fmt::print(
+            "chain {:>3}  pitch {:4.2f}   stray {:6.1f} / {:6.1f}   {:4.0f} ms   {:+5.1f} in track {:>2} @{:.0f}\n",
+            chain, pitch, stray[0], stray[1], length_ms, lowest, lowest_track, mix::band_hertz[band]);
+    }
+    return all_clean;
 }
 
 bool report_seams(const Folders& folders) {
@@ -163,15 +274,22 @@ int main(int argc, char** argv) {
     CLI::App command_line("Measures the effects of a fight against its music, and the seams of the tracks.");
     command_line.add_option("--data", folders.data, "the baked sounds and music")->capture_default_str();
     command_line.add_option("--scores", folders.scores, "the scores of the tracks")->capture_default_str();
-    command_line.add_option("--write", folders.mixes, "writes each fight's mix there as fight_<track>.ogg");
+    command_line.add_option("--write", folders.mixes,
+                            "writes each fight's mix there as fight_<track>.ogg, and the blip along a chain as "
+                            "blips_<output rate>.wav");
     std::string only;
     command_line.add_option("--only", only, "measures only the effects or only the seams")
         ->check(CLI::IsMember({"effects", "seams"}));
     CLI11_PARSE(command_line, argc, argv);
     try {
-        const bool effects_stand_out = only == "seams" || report_effects(folders);
-        const bool seams_hold = only == "effects" || report_seams(folders);
-        return effects_stand_out && seams_hold ? EXIT_SUCCESS : EXIT_FAILURE;
+        bool sound = true;
+        if (only != "seams") {
+            const std::vector<Fight> fights = read_fights(folders);
+            sound = report_effects(fights, folders);
+            sound = report_blip(fights, folders) && sound;
+        }
+        if (only != "effects") sound = report_seams(folders) && sound;
+        return sound ? EXIT_SUCCESS : EXIT_FAILURE;
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return EXIT_FAILURE;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <random>
+#include <ranges>
 
 #include "tools/synth/fft.h"
 
@@ -11,8 +13,10 @@ namespace {
 
 constexpr std::size_t window = 2048;  // 46 ms
 constexpr std::size_t hop = synth::sample_rate / 100;
-constexpr std::size_t shortest_music_frames = 25;
-constexpr std::size_t frames_between_moments = 100;
+constexpr double sounding_share = 0.01;  // -20 dB
+constexpr double half_second = 0.5;
+constexpr double between_half_seconds = 0.1;
+constexpr int images_folded = 48;  // of the file's spectrum, each side of every multiple of its rate
 constexpr double seam_reach_seconds = 0.02;
 constexpr double faintest = 1e-12;  // -120 dB, below which all levels count as the same silence
 
@@ -88,30 +92,151 @@ Signal repitched(const Signal& signal, double pitch) {
     return played;
 }
 
-Signal middle(const std::vector<Signal>& channels) {
-    Signal mid(channels[0].size());
-    for (std::size_t i = 0; i < mid.size(); ++i) mid[i] = (channels[0][i] + channels[1][i]) / 2;
-    return mid;
+BandFrames band_frames(const std::vector<Signal>& channels) {
+    BandFrames frames = band_frames(channels[0]);
+    for (std::size_t c = 1; c < channels.size(); ++c) {
+        const BandFrames more = band_frames(channels[c]);
+        for (std::size_t i = 0; i < frames.size(); ++i) {
+            for (std::size_t band = 0; band < band_hertz.size(); ++band) frames[i][band] += more[i][band];
+        }
+    }
+    for (auto& frame : frames) {
+        for (double& energy : frame) energy /= static_cast<double>(channels.size());
+    }
+    return frames;
 }
 
-Standing stand_out(const Signal& effect, const BandFrames& music) {
-    const BandFrames frames = band_frames(effect);
-    std::array<double, band_hertz.size()> loudest{};
-    for (const auto& frame : frames) {
-        for (std::size_t band = 0; band < loudest.size(); ++band) loudest[band] = std::max(loudest[band], frame[band]);
+Sounding sounding(const BandFrames& effect) {
+    std::array<double, band_hertz.size()> total{};
+    for (const auto& frame : effect) {
+        for (std::size_t band = 0; band < total.size(); ++band) total[band] += frame[band];
     }
-    Standing standing;
-    standing.band = static_cast<int>(std::ranges::max_element(loudest) - loudest.begin());
-    const std::size_t span = std::max(frames.size(), shortest_music_frames);
+    Sounding heard;
+    heard.band = static_cast<int>(std::ranges::max_element(total) - total.begin());
+    const auto in_band = [&](const auto& frame) { return frame[heard.band]; };
+    const double loudest = std::ranges::max(effect | std::views::transform(in_band));
+    const auto sounds = [&](const auto& frame) { return in_band(frame) >= loudest * sounding_share; };
+    heard.first = static_cast<std::size_t>(std::ranges::find_if(effect, sounds) - effect.begin());
+    const auto last = std::ranges::find_if(effect | std::views::reverse, sounds);
+    heard.count = static_cast<std::size_t>(effect.rend() - last) - heard.first;
+    for (std::size_t i = heard.first; i < heard.first + heard.count; ++i) heard.mean += in_band(effect[i]);
+    heard.mean /= static_cast<double>(heard.count);
+    return heard;
+}
+
+Standing stand_out(const Signal& effect, const BandFrames& music, int moments, unsigned seed) {
+    const Sounding heard = sounding(band_frames(effect));
+    std::mt19937 random(seed);
+    std::uniform_int_distribution<std::size_t> moment(0, music.size() - heard.first - heard.count);
     std::vector<double> margins;
-    for (std::size_t start = 0; start + span <= music.size(); start += frames_between_moments) {
+    for (int i = 0; i < moments; ++i) {
+        const std::size_t start = moment(random) + heard.first;
         double sum = 0;
-        for (std::size_t i = start; i < start + span; ++i) sum += music[i][standing.band];
-        margins.push_back(db(loudest[standing.band] / (sum / static_cast<double>(span))));
+        for (std::size_t f = start; f < start + heard.count; ++f) sum += music[f][heard.band];
+        margins.push_back(db(heard.mean / (sum / static_cast<double>(heard.count))));
     }
-    standing.median_db = quantile(margins, 0.5);
-    standing.low_tenth_db = quantile(margins, 0.1);
-    return standing;
+    return {.band = heard.band,
+            .worst_db = std::ranges::min(margins),
+            .low_tenth_db = quantile(margins, 0.1),
+            .median_db = quantile(margins, 0.5)};
+}
+
+namespace {
+
+// A two-pole filter in the direct form, run over a whole signal.
+struct Biquad {
+    double b0, b1, b2, a1, a2;
+
+    void run(std::vector<double>& signal) const {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& sample : signal) {
+            const double y = b0 * sample + b1 * x1 + b2 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1, x1 = sample, y2 = y1, y1 = y;
+            sample = y;
+        }
+    }
+};
+
+// The two stages of the K-weighting at our rate, from their analogue corners: a shelf of +4 dB above 1.7 kHz for the
+// head, and a high pass at 38 Hz, below which the ear weighs little.
+std::array<Biquad, 2> k_weighting() {
+    const auto slope = [](double hertz) { return std::tan(std::numbers::pi * hertz / synth::sample_rate); };
+    const double k = slope(1681.974450955533);
+    const double q = 0.7071752369554196;
+    const double high = std::pow(10, 3.999843853973347 / 20);
+    const double band = std::pow(high, 0.4996667741545416);
+    const double shelf_a0 = 1 + k / q + k * k;
+    const Biquad shelf{(high + band * k / q + k * k) / shelf_a0, 2 * (k * k - high) / shelf_a0,
+                       (high - band * k / q + k * k) / shelf_a0, 2 * (k * k - 1) / shelf_a0,
+                       (1 - k / q + k * k) / shelf_a0};
+    const double r = slope(38.13547087602444);
+    const double rq = 0.5003270373238773;
+    const double pass_a0 = 1 + r / rq + r * r;
+    const Biquad pass{1, -2, 1, 2 * (r * r - 1) / pass_a0, (1 - r / rq + r * r) / pass_a0};
+    return {shelf, pass};
+}
+
+}  // namespace
+
+Loudness::Loudness(const std::vector<Signal>& channels) {
+    static const std::array<Biquad, 2> weighting = k_weighting();
+    for (const Signal& channel : channels) {
+        std::vector<double> weighted(channel.begin(), channel.end());
+        for (const Biquad& stage : weighting) stage.run(weighted);
+        // Running sums of the squares, so that any stretch is a difference of two.
+        auto& sums = weighted_.emplace_back(weighted.size() + 1);
+        for (std::size_t i = 0; i < weighted.size(); ++i) sums[i + 1] = sums[i] + weighted[i] * weighted[i];
+    }
+}
+
+double Loudness::over(std::size_t from, std::size_t count) const {
+    double energy = 0;
+    for (const auto& sums : weighted_) {
+        const std::size_t to = std::min(from + count, sums.size() - 1);
+        energy += (sums[to] - sums[std::min(from, to)]) / static_cast<double>(count);
+    }
+    return -0.691 + db(energy);
+}
+
+double Loudness::median_half_second() const {
+    const std::size_t length = synth::to_samples(half_second);
+    std::vector<double> levels;
+    for (std::size_t from = 0; from + length <= size(); from += synth::to_samples(between_half_seconds)) {
+        levels.push_back(over(from, length));
+    }
+    return quantile(levels, 0.5);
+}
+
+double stray_db(const Signal& effect, double pitch, int output_rate) {
+    std::size_t size = 1;
+    while (size < effect.size()) size <<= 1;
+    std::vector<Complex> values(size);
+    std::ranges::copy(effect, values.begin());
+    fft(values);
+    const double rate = synth::sample_rate;
+    // The output reads the file every `step` samples, so what the file holds above this frequency is folded back.
+    const double step = pitch * rate / output_rate;
+    const double nyquist = rate / (2 * step);
+    const auto straight_line = [&](double hertz) {
+        const double x = std::numbers::pi * hertz / rate;
+        return hertz == 0 ? 1 : std::pow(std::sin(x) / x, 4);  // the energy of a triangle kernel's response
+    };
+    double heard = 0;
+    double stray = 0;
+    for (std::size_t bin = 1; bin <= size / 2; ++bin) {
+        const double hertz = static_cast<double>(bin) * rate / static_cast<double>(size);
+        const double energy = std::norm(values[bin]);
+        for (int image = 0; image <= images_folded; ++image) {
+            for (double sign : {-1.0, 1.0}) {
+                if (image == 0 && sign < 0) continue;
+                const double at = image * rate + sign * hertz;
+                // Every image is stray: folded back from above the output's Nyquist frequency or, where the file is
+                // read slower than it was made, raised into the output's range.
+                (image == 0 && at < nyquist ? heard : stray) += energy * straight_line(at);
+            }
+        }
+    }
+    return db(stray / heard);
 }
 
 std::vector<Signal> play_across_seam(const synth::Track& track, double loop_seconds, double before, double after) {

@@ -18,22 +18,51 @@ inline constexpr std::array<double, 9> band_hertz{63, 125, 250, 500, 1000, 2000,
 // Energy in each band for every 10 ms, each worked out over 46 ms from there on.
 using BandFrames = std::vector<std::array<double, band_hertz.size()>>;
 BandFrames band_frames(std::span<const float> signal);
+// Of a stereo pair, the mean of the two ears: a mono effect is as loud in each as in the file.
+BandFrames band_frames(const std::vector<Signal>& channels);
 
-// A copy played `pitch` times as fast, as the mixer plays it.
+// A copy played `pitch` times as fast, as the mixer plays it: each sample read between two of the file's by a
+// straight line, with nothing filtered away first.
 Signal repitched(const Signal& signal, double pitch);
 
-// The middle of a stereo pair, which is what a mono effect adds itself to.
-Signal middle(const std::vector<Signal>& channels);
+// Where an effect is heard: the octave where it has the most energy, and the frames in which it is there within
+// 20 dB of its loudest, from the first to the last of them.
+struct Sounding {
+    int band = 0;
+    std::size_t first = 0;
+    std::size_t count = 0;
+    double mean = 0;  // the effect's mean energy in the band over those frames
+};
+Sounding sounding(const BandFrames& effect);
 
 struct Standing {
     int band = 0;             // where the effect is strongest
-    double median_db = 0;     // over the music, at a typical moment of the track
+    double worst_db = 0;      // over the music, at the worst of the moments
     double low_tenth_db = 0;  // nine moments in ten are at least this
+    double median_db = 0;     // at a typical moment
 };
 
-// The effect's loudest 46 ms in its strongest band against the music's mean in that band over the time the effect
-// sounds (at least a quarter second, the span a listener takes the music's level from), at a moment every second.
-Standing stand_out(const Signal& effect, const BandFrames& music);
+// The effect's mean in its strongest octave over the time it sounds, against the music's mean there over that same
+// time, with the effect starting at `moments` moments of the track drawn at random from `seed`.
+Standing stand_out(const Signal& effect, const BandFrames& music, int moments, unsigned seed);
+
+// Loudness in LUFS, K-weighted, of channels heard together, over `count` samples from `from`.
+class Loudness {
+public:
+    explicit Loudness(const std::vector<Signal>& channels);
+    double over(std::size_t from, std::size_t count) const;
+    // The median of every half-second, a tenth of a second apart.
+    double median_half_second() const;
+    std::size_t size() const { return weighted_.empty() ? 0 : weighted_[0].size(); }
+
+private:
+    std::vector<std::vector<double>> weighted_;
+};
+
+// Of an effect played at `pitch` through the mixer's straight-line resampler to an output of `output_rate`: the
+// energy heard where it does not belong, folded back from above the output's Nyquist frequency or left over from the
+// straight lines' corners, against the energy heard where it belongs, in dB.
+double stray_db(const Signal& effect, double pitch, int output_rate);
 
 struct Seam {
     double dip_db = 0;    // how much lower the level falls within 20 ms of the seam than it should

@@ -43,6 +43,18 @@ void write_ogg(const std::filesystem::path& path, const std::vector<Signal>& cha
     write(path, channels, quality, {});
 }
 
+void write_wav(const std::filesystem::path& path, const std::vector<Signal>& channels, int rate) {
+    SndfileHandle file(path.string(), SFM_WRITE, SF_FORMAT_WAV | SF_FORMAT_FLOAT, static_cast<int>(channels.size()),
+                       rate);
+    check(file, path);
+    std::vector<float> frames;
+    for (std::size_t i = 0; i < channels[0].size(); ++i) {
+        for (const Signal& channel : channels) frames.push_back(channel[i]);
+    }
+    file.write(frames.data(), std::ssize(frames));
+    check(file, path);
+}
+
 std::vector<Signal> read_ogg(const std::filesystem::path& path) {
     SndfileHandle file(path.string());
     check(file, path);
