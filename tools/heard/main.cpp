@@ -19,6 +19,13 @@
 
 namespace {
 
+// The middle of a stereo pair, which the spectrograms draw.
+synth::Signal mono_of(const std::vector<synth::Signal>& channels) {
+    synth::Signal mid(channels[0].size());
+    for (std::size_t i = 0; i < mid.size(); ++i) mid[i] = (channels[0][i] + channels[1][i]) / 2;
+    return mid;
+}
+
 using heard::Channels;
 
 constexpr double start_seconds = 6;   // as long as any ring lasts
@@ -75,7 +82,7 @@ bool report_starts(const std::map<int, Piece>& pieces, const Folders& folders) {
             "{:.2f} s in\n",
             track, stray.loudest_db, stray.louder_db, stray.music_db, stray.at_seconds);
         if (!folders.pictures.empty()) {
-            heard::write_spectrogram(mix::middle(played), 0, 4, folders.pictures / fmt::format("start_{}.png", track));
+            heard::write_spectrogram(mono_of(played), 0, 4, folders.pictures / fmt::format("start_{}.png", track));
         }
     }
     return clean;
@@ -114,7 +121,7 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
         fmt::print("  track {:>2}   at {:6.3f} s   {:.2f} / {:.2f} dB   the coding {:.2f} dB\n", track, loop, rendered,
                    baked, coding);
         if (!folders.pictures.empty()) {
-            heard::write_spectrogram(mix::middle(mix::play_across_seam(piece.baked, loop, 1, 3)), 0, 4,
+            heard::write_spectrogram(mono_of(mix::play_across_seam(piece.baked, loop, 1, 3)), 0, 4,
                                      folders.pictures / fmt::format("seam_{}.png", track));
         }
     }
@@ -125,7 +132,7 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
     std::vector<int> tracks;
     std::vector<heard::Portrait> portraits;
     for (const auto& [track, piece] : pieces) {
-        const synth::Signal mono = mix::middle(piece.baked.piece);
+        const synth::Signal mono = mono_of(piece.baked.piece);
         tracks.push_back(track);
         portraits.push_back(heard::portrait(mono));
         if (!folders.pictures.empty()) {

@@ -212,7 +212,7 @@ double stray_db(const Signal& effect, double pitch, int output_rate) {
     while (size < effect.size()) size <<= 1;
     std::vector<Complex> values(size);
     std::ranges::copy(effect, values.begin());
-    fft(values);
+    synth::fft(values);
     const double rate = synth::sample_rate;
     // The output reads the file every `step` samples, so what the file holds above this frequency is folded back.
     const double step = pitch * rate / output_rate;
