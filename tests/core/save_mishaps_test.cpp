@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/boss_data.h"
+#include "core/save_merge.h"
 #include "core/settings.h"
 #include "tests/core/save_fixture.h"
 #include "tests/flow/rounds.h"
@@ -431,6 +432,29 @@ TEST_F(Save, ASecondCopySavesOnceTheFirstHasClosedAndKeepsWhatBothSaved) {
     EXPECT_EQ(progress.totalchain, 1000 + 50 + 100 + 7);
     EXPECT_TRUE(progress.palette_progress[7] && progress.character_progress[chara_jasper]);
     for (int pipe_end : {started[0], started[1], go_on[0], go_on[1]}) close(pipe_end);
+}
+
+// Both copies may have counted the same level: first cleared, or raised to three stars, in each. Captures are each
+// copy's own.
+TEST(Merge, ALevelThatBothCopiesCountedCountsOnce) {
+    const Progress base{.totalchain = 100, .maxstar = {4, 1}, .maxstar_total = 5, .defeat_num = 9};
+    Progress both = base;
+    both.totalchain += 10;
+    both.maxstar[0] = 5;  // the same last level of the first floor
+    both.maxstar_total = 6;
+    both.defeat_num = 10;
+    Progress theirs = both;
+    theirs.totalchain += 20;
+    theirs.maxstar[1] = 2;
+
+    for (const auto& [mine, other] : {std::pair(both, theirs), std::pair(theirs, both)}) {
+        const Progress merged = merged_progress(base, mine, other);
+        EXPECT_EQ(merged.maxstar[0], 5) << "a floor has five levels";
+        EXPECT_EQ(merged.maxstar[1], 2);
+        EXPECT_EQ(merged.maxstar_total, 6);
+        EXPECT_EQ(merged.defeat_num, 10);
+        EXPECT_EQ(merged.totalchain, 100 + 10 + 30);
+    }
 }
 
 // The stand-ins' files are the first copy's too: the second neither writes them nor moves them aside.
