@@ -78,6 +78,8 @@ void Game::frame(double seconds) {
     }
 
     run_frame(seconds);
+    // A save in this frame may have taken the folder from a copy that has closed.
+    if (!save_state.another_copy_saves) local_services->take_files();
     if (!backstage.card().empty()) draw_card(backstage.card());
     mixer().update(seconds);
 }

@@ -457,6 +457,35 @@ TEST(Merge, ALevelThatBothCopiesCountedCountsOnce) {
     }
 }
 
+// The services keep what a run sends them. A second copy's achievements and stats are its own until it takes the
+// folder; then they join what the first copy sent, and neither loses any.
+TEST_F(Save, ASecondCopyThatTakesTheFolderKeepsTheAchievementsAndStatsOfBoth) {
+    const fs::path steam_stats = folder.path() / "steam/stats.txt";
+    const fs::path steam_achievements = folder.path() / "steam/achievements.txt";
+    const fs::path game_center = folder.path() / "game_center/achievements.txt";
+    const int first_copy = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(first_copy, LOCK_EX | LOCK_NB), 0);
+
+    restart({.os = os_kind_windows});
+    StandIns& second = game->stand_ins();
+    second.steam.achievements.set("ACV_POOL", 1);
+    second.steam.stats.set("CLEARS", 4);
+    second.steam.stats.set("TOTALCHAIN", 50);
+    second.game_center.achievements.set("ACV_TOTALCHAIN_2", 1);
+    // Meanwhile the first copy sends its own.
+    ASSERT_TRUE(write_file(steam_achievements, "ACV_CHEST 1\n"));
+    ASSERT_TRUE(write_file(steam_stats, "CLEARS 2\nTOTALCHAIN 80\n"));
+    close(first_copy);
+
+    game->enter_room(rm_levelselect);  // which saves, and so takes the folder
+    game->run();
+    second.steam.achievements.set("ACV_ANUBIS", 1);
+    game.reset();
+    EXPECT_EQ(read_file(steam_achievements), "ACV_ANUBIS 1\nACV_CHEST 1\nACV_POOL 1\n");
+    EXPECT_EQ(read_file(steam_stats), "CLEARS 4\nTOTALCHAIN 80\n");
+    EXPECT_EQ(read_file(game_center), "ACV_TOTALCHAIN_2 1\n") << "which the save now says was posted";
+}
+
 // The stand-ins' files are the first copy's too: the second neither writes them nor moves them aside.
 TEST_F(Save, ASecondCopyLeavesTheServicesFilesToTheFirst) {
     const fs::path stats = folder.path() / "steam/stats.txt";
