@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string_view>
 
 #include "engine/files.h"
@@ -13,6 +14,9 @@ struct SaveState {
     bool another_copy_saves = false;           // another copy of the game holds the save folder: this one doesn't save
     bool write_failed = false;                 // the last save, or a trial at start-up, could not be written
     FolderLock save_folder;                    // held by the copy of the game that saves
+    // Once this copy has taken the folder from one that has closed, and before it saves: the services keep their files
+    // there too, and what this run sent them must join what the other copy did before anything more is sent.
+    std::function<void()> take_services_files = [] {};
 };
 
 inline SaveState save_state;

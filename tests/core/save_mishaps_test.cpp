@@ -477,12 +477,13 @@ TEST_F(Save, ASecondCopyThatTakesTheFolderKeepsTheAchievementsAndStatsOfBoth) {
     ASSERT_TRUE(write_file(steam_stats, "CLEARS 2\nTOTALCHAIN 80\n"));
     close(first_copy);
 
-    game->enter_room(rm_levelselect);  // which saves, and so takes the folder
-    game->run();
+    save_game();  // which takes the folder
+    // As the results count on, in the step of their save, from what the service holds.
+    second.steam.stats.set("TOTALCHAIN", second.steam.stats.get("TOTALCHAIN") + 5);
     second.steam.achievements.set("ACV_ANUBIS", 1);
     game.reset();
     EXPECT_EQ(read_file(steam_achievements), "ACV_ANUBIS 1\nACV_CHEST 1\nACV_POOL 1\n");
-    EXPECT_EQ(read_file(steam_stats), "CLEARS 4\nTOTALCHAIN 80\n");
+    EXPECT_EQ(read_file(steam_stats), "CLEARS 4\nTOTALCHAIN 85\n");
     EXPECT_EQ(read_file(game_center), "ACV_TOTALCHAIN_2 1\n") << "which the save now says was posted";
 }
 
