@@ -60,12 +60,14 @@ Game::Game(const Launch& launch) {
     seed_random(launch.seed);
     claim_save_folder();
     local_services.emplace(launch.services, !save_state.another_copy_saves);
+    save_state.take_services_files = [this] { local_services->take_files(); };
     start_world(game_rooms());
 }
 
 Game::~Game() {
     stop_world();
     save_state.save_folder = {};
+    save_state.take_services_files = [] {};
 }
 
 void Game::frame(double seconds) {

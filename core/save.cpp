@@ -140,6 +140,7 @@ void take_over() {
     save_state.another_copy_saves = false;
     log_line("Save: the other copy has let go of {}, so this one saves from now on", host.save_dir);
     clear_drafts();
+    save_state.take_services_files();
     const LocalMap theirs = read_local_map();
     if (theirs.fresh) return;
 

@@ -41,10 +41,13 @@ Progress merged_progress(const Progress& base, const Progress& mine, const Progr
     merged.overall_maxchain = std::max(mine.overall_maxchain, theirs.overall_maxchain);
 
     merged.totalchain = both_counts(base.totalchain, mine.totalchain, theirs.totalchain);
+    // These count levels, each once: both copies may have first cleared, or raised to three stars, the same one, and a
+    // count too high would post an achievement that is not yet earned. One too low is made up when the level select
+    // counts the levels again.
     for (std::size_t floor = 0; floor < merged.maxstar.size(); ++floor) {
-        merged.maxstar[floor] = both_counts(base.maxstar[floor], mine.maxstar[floor], theirs.maxstar[floor]);
+        merged.maxstar[floor] = std::max(mine.maxstar[floor], theirs.maxstar[floor]);
     }
-    merged.maxstar_total = both_counts(base.maxstar_total, mine.maxstar_total, theirs.maxstar_total);
-    merged.defeat_num = both_counts(base.defeat_num, mine.defeat_num, theirs.defeat_num);
+    merged.maxstar_total = std::max(mine.maxstar_total, theirs.maxstar_total);
+    merged.defeat_num = std::max(mine.defeat_num, theirs.defeat_num);
     return merged;
 }

@@ -5,6 +5,7 @@
 #include <charconv>
 #include <limits>
 #include <optional>
+#include <utility>
 
 #include "engine/files.h"
 #include "engine/host.h"
@@ -58,6 +59,10 @@ std::optional<Entry> read_entry(std::string_view line) {
 }  // namespace
 
 Ledger::Ledger(std::filesystem::path path, bool keeps_file) : file(std::move(path)), keeps_file(keeps_file) {
+    read();
+}
+
+void Ledger::read() {
     if (keeps_file) remove_stale_drafts(file);
     const FileLookup lookup = look_up(file);
     if (!lookup.found && !lookup.error) return;
@@ -90,6 +95,17 @@ Ledger::Ledger(std::filesystem::path path, bool keeps_file) : file(std::move(pat
     } else {
         log_line("Stand-in: {} cannot be read, nor moved aside, and stays untouched", file.string());
     }
+}
+
+void Ledger::take_file() {
+    if (keeps_file) return;
+    keeps_file = true;
+    // What the other copy kept last, with what this run did beside it. Each entry only ever grows, short of a reset.
+    const auto own = std::exchange(values, {});
+    read();
+    const auto theirs = values;
+    for (const auto& [name, value] : own) values[name] = std::max(values[name], value);
+    if (values != theirs) store();
 }
 
 int Ledger::get(std::string_view name) const {

@@ -19,7 +19,7 @@ struct ServiceConditions {
 // What the stand-ins share: their conditions, the answers under way, and the card that covers the game.
 class Backstage {
 public:
-    // `keeps_files` is false in a copy of the game that leaves the save folder to another.
+    // `keeps_files` is false in a copy of the game that leaves the save folder to another, until it takes the folder.
     Backstage(const ServiceConditions& initial, bool keeps_files) : conditions(initial), keeps_files(keeps_files) {}
 
     bool reachable() const;
@@ -38,7 +38,7 @@ public:
     long frames_run() const { return frame; }
 
     ServiceConditions conditions;
-    const bool keeps_files;
+    bool keeps_files;
 
 private:
     std::multimap<long, std::function<void()>> agenda;  // by frame
@@ -58,8 +58,12 @@ public:
     void clear();
     // One line for each entry.
     std::string listing() const;
+    // For one that didn't keep its file, once its copy of the game holds the save folder: what the file holds now and
+    // what this run set are kept together, each entry at the larger of the two, and it keeps its file from now on.
+    void take_file();
 
 private:
+    void read();
     void store() const;
 
     std::filesystem::path file;

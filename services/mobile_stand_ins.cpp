@@ -26,6 +26,12 @@ PlayGamesStandIn::PlayGamesStandIn(Backstage& shared)
     if (shared.keeps_files) remove_stale_drafts(cloud_path());
 }
 
+void PlayGamesStandIn::take_files() {
+    remove_stale_drafts(cloud_path());
+    achievements.take_file();
+    account.take_file();
+}
+
 void PlayGamesStandIn::sign_in() {
     if (signed_in()) return;
     backstage.answer_later([this] {

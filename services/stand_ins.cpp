@@ -46,3 +46,10 @@ StandIns::StandIns(const ServiceConditions& conditions, bool keeps_files) : back
         case os_kind_macos: break;
     }
 }
+
+void StandIns::take_files() {
+    if (backstage.keeps_files) return;
+    backstage.keeps_files = true;
+    for (Ledger* ledger : {&steam.stats, &steam.achievements, &game_center.achievements}) ledger->take_file();
+    play_games.take_files();
+}

@@ -69,6 +69,8 @@ public:
     void show_achievements() override;
 
     static std::filesystem::path cloud_path();
+    // See `StandIns::take_files`.
+    void take_files();
 
     Ledger achievements;
 
@@ -125,6 +127,10 @@ public:
     StandIns(const StandIns&) = delete;
     StandIns& operator=(const StandIns&) = delete;
     ~StandIns() { services = {}; }
+
+    // Once a copy of the game that left the save folder to another has taken it: the services' files become this
+    // copy's, and keep what either copy sent them.
+    void take_files();
 
     Backstage backstage;
     SteamStandIn steam{backstage};

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "core/boss_data.h"
+#include "core/save_merge.h"
 #include "core/settings.h"
 #include "tests/core/save_fixture.h"
 #include "tests/flow/rounds.h"
@@ -431,6 +432,59 @@ TEST_F(Save, ASecondCopySavesOnceTheFirstHasClosedAndKeepsWhatBothSaved) {
     EXPECT_EQ(progress.totalchain, 1000 + 50 + 100 + 7);
     EXPECT_TRUE(progress.palette_progress[7] && progress.character_progress[chara_jasper]);
     for (int pipe_end : {started[0], started[1], go_on[0], go_on[1]}) close(pipe_end);
+}
+
+// Both copies may have counted the same level: first cleared, or raised to three stars, in each. Captures are each
+// copy's own.
+TEST(Merge, ALevelThatBothCopiesCountedCountsOnce) {
+    const Progress base{.totalchain = 100, .maxstar = {4, 1}, .maxstar_total = 5, .defeat_num = 9};
+    Progress both = base;
+    both.totalchain += 10;
+    both.maxstar[0] = 5;  // the same last level of the first floor
+    both.maxstar_total = 6;
+    both.defeat_num = 10;
+    Progress theirs = both;
+    theirs.totalchain += 20;
+    theirs.maxstar[1] = 2;
+
+    for (const auto& [mine, other] : {std::pair(both, theirs), std::pair(theirs, both)}) {
+        const Progress merged = merged_progress(base, mine, other);
+        EXPECT_EQ(merged.maxstar[0], 5) << "a floor has five levels";
+        EXPECT_EQ(merged.maxstar[1], 2);
+        EXPECT_EQ(merged.maxstar_total, 6);
+        EXPECT_EQ(merged.defeat_num, 10);
+        EXPECT_EQ(merged.totalchain, 100 + 10 + 30);
+    }
+}
+
+// The services keep what a run sends them. A second copy's achievements and stats are its own until it takes the
+// folder; then they join what the first copy sent, and neither loses any.
+TEST_F(Save, ASecondCopyThatTakesTheFolderKeepsTheAchievementsAndStatsOfBoth) {
+    const fs::path steam_stats = folder.path() / "steam/stats.txt";
+    const fs::path steam_achievements = folder.path() / "steam/achievements.txt";
+    const fs::path game_center = folder.path() / "game_center/achievements.txt";
+    const int first_copy = open(folder.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    ASSERT_EQ(flock(first_copy, LOCK_EX | LOCK_NB), 0);
+
+    restart({.os = os_kind_windows});
+    StandIns& second = game->stand_ins();
+    second.steam.achievements.set("ACV_POOL", 1);
+    second.steam.stats.set("CLEARS", 4);
+    second.steam.stats.set("TOTALCHAIN", 50);
+    second.game_center.achievements.set("ACV_TOTALCHAIN_2", 1);
+    // Meanwhile the first copy sends its own.
+    ASSERT_TRUE(write_file(steam_achievements, "ACV_CHEST 1\n"));
+    ASSERT_TRUE(write_file(steam_stats, "CLEARS 2\nTOTALCHAIN 80\n"));
+    close(first_copy);
+
+    save_game();  // which takes the folder
+    // As the results count on, in the step of their save, from what the service holds.
+    second.steam.stats.set("TOTALCHAIN", second.steam.stats.get("TOTALCHAIN") + 5);
+    second.steam.achievements.set("ACV_ANUBIS", 1);
+    game.reset();
+    EXPECT_EQ(read_file(steam_achievements), "ACV_ANUBIS 1\nACV_CHEST 1\nACV_POOL 1\n");
+    EXPECT_EQ(read_file(steam_stats), "CLEARS 4\nTOTALCHAIN 85\n");
+    EXPECT_EQ(read_file(game_center), "ACV_TOTALCHAIN_2 1\n") << "which the save now says was posted";
 }
 
 // The stand-ins' files are the first copy's too: the second neither writes them nor moves them aside.
