@@ -85,8 +85,10 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
     fmt::print(
         "\nAt each seam, from {:.1f} s before it to {:.0f} s after: the largest difference in level from the track "
         "played\n"
-        "straight on, in any octave band and any {:.1f} s, as rendered (at most {:.2f} dB wanted) / as baked; and the\n"
-        "coding's own, from the baked piece against the rendered one over as long a stretch in its middle:\n\n",
+        "straight on, in any octave band and any {:.1f} s, as rendered / as baked (at most {:.2f} dB wanted in both); "
+        "and\n"
+        "the coding's own, from the baked piece against the rendered one over as long a stretch from the loop "
+        "point:\n\n",
         before_seam, after_seam, seam_window_seconds, most_band_change_db);
     bool seamless = true;
     for (const auto& [track, piece] : pieces) {
@@ -99,8 +101,9 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
         const synth::Track render = synth::render_track(piece.score);
         const double rendered = differs(render);
         const double baked = differs(piece.baked);
-        const auto middle = [&](const Channels& channels) {
-            const auto from = static_cast<std::ptrdiff_t>(channels[0].size() / 2);
+        // The music the seam goes on into, from the loop point, as coded against as rendered.
+        const auto from_loop = [&](const Channels& channels) {
+            const auto from = static_cast<std::ptrdiff_t>(synth::to_samples(loop));
             const auto length = static_cast<std::ptrdiff_t>(synth::to_samples(before_seam + after_seam));
             Channels stretch;
             for (const synth::Signal& channel : channels)
@@ -108,9 +111,9 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
             return stretch;
         };
         const double coding =
-            heard::worst_band_difference(middle(piece.baked.piece), middle(render.piece), 0, seam_window_seconds);
-        // The coding changes every part of the file alike; the join is what the render shows.
-        seamless = seamless && rendered <= most_band_change_db;
+            heard::worst_band_difference(from_loop(piece.baked.piece), from_loop(render.piece), 0, seam_window_seconds);
+        // The join must add nothing, and the coding, which the game streams, too little to hear.
+        seamless = seamless && rendered <= most_band_change_db && baked <= most_band_change_db;
         fmt::print("  track {:>2}   at {:6.3f} s   {:.2f} / {:.2f} dB   the coding {:.2f} dB\n", track, loop, rendered,
                    baked, coding);
         if (!folders.pictures.empty()) {
