@@ -136,16 +136,18 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
                                      folders.pictures / fmt::format("track_{}.png", track));
         }
     }
+    const std::vector<heard::Portrait> as_measured = portraits;
     heard::standardise(portraits);
     struct Pair {
         int a, b;
-        double timbre, harmony, both = 0;
+        double timbre, harmony, any_key, both = 0;
     };
     std::vector<Pair> pairs;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         for (std::size_t j = i + 1; j < tracks.size(); ++j) {
             pairs.push_back({tracks[i], tracks[j], heard::timbre_distance(portraits[i], portraits[j]),
-                             heard::harmony_distance(portraits[i], portraits[j])});
+                             heard::harmony_distance(portraits[i], portraits[j]),
+                             heard::harmony_distance_in_any_key(as_measured[i], as_measured[j])});
         }
     }
     const auto median = [&](double Pair::*figure) {
@@ -156,6 +158,7 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
     };
     const double timbre_median = median(&Pair::timbre);
     const double harmony_median = median(&Pair::harmony);
+    const double any_key_median = median(&Pair::any_key);
     for (Pair& pair : pairs) pair.both = (pair.timbre / timbre_median + pair.harmony / harmony_median) / 2;
     const double both_median = median(&Pair::both);
     std::ranges::sort(pairs, {}, &Pair::both);
@@ -163,15 +166,20 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
     fmt::print(
         "\nHow far apart two tracks sound, by timbre (mel cepstrum) and harmony (chroma), each against the median of "
         "the\n"
-        "{} pairs, and both together; the nearest pairs first, and every pair with the title:\n\n",
+        "{} pairs, and both together; the nearest pairs first, and every pair with the title. Beside them, harmony in\n"
+        "any key, which a player who hears the tracks hours apart may judge by, though it takes a major key for its\n"
+        "relative minor:\n\n",
         pairs.size());
     bool apart = true;
     for (std::size_t rank = 0; rank < pairs.size(); ++rank) {
         const Pair& pair = pairs[rank];
         const bool with_title = pair.a == title || pair.b == title;
         if (rank >= 5 && !with_title) continue;
-        fmt::print("  {:>2}. tracks {:>2} and {:>2}   timbre {:4.2f}   harmony {:4.2f}   both {:4.2f}\n", rank + 1,
-                   pair.a, pair.b, pair.timbre / timbre_median, pair.harmony / harmony_median, pair.both);
+        fmt::print(
+            "  {:>2}. tracks {:>2} and {:>2}   timbre {:4.2f}   harmony {:4.2f}   both {:4.2f}   (in any key "
+            "{:4.2f})\n",
+            rank + 1, pair.a, pair.b, pair.timbre / timbre_median, pair.harmony / harmony_median, pair.both,
+            pair.any_key / any_key_median);
         if (with_title && (pair.a == last_boss || pair.b == last_boss)) apart = pair.both >= both_median;
     }
     fmt::print("\n  the median pair: both {:.2f}; the last boss's track is {} the title than that\n", both_median,
