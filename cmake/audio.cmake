@@ -94,7 +94,7 @@ target_include_directories(sounds INTERFACE ${GENERATED_DIR})
 
 include(GoogleTest)
 add_executable(synth_tests tests/tools/synth_test.cpp tests/tools/baked_audio_test.cpp)
-target_link_libraries(synth_tests PRIVATE synth_core sounds fmt::fmt GTest::gtest_main)
+target_link_libraries(synth_tests PRIVATE synth_core heard mix sounds fmt::fmt GTest::gtest_main)
 target_compile_definitions(synth_tests PRIVATE DATA_FOLDER="${DATA_DIR}"
                                               MUSIC_FOLDER="${PROJECT_SOURCE_DIR}/assets/music")
 target_compile_options(synth_tests PRIVATE -O0)

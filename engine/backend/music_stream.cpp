@@ -17,6 +17,9 @@ constexpr int chunk_count = 8;
 constexpr sf_count_t chunk_frames = 4096;
 // Three frames at 15 frames a second.
 constexpr double handover_seconds = 0.2;
+// OpenAL ramps a change of gain over one pass of its mixer, which may already be under way when the gain is set. A
+// source set silent is so once it has played this much, in two passes of the largest size a device is likely to have.
+constexpr ALint fade_out_frames = 4096;
 // A start out of silence on a sample other than zero clicks, in the middle of a wave. At a seam the loop point is
 // queued behind the end still being heard, and goes on from it as it is.
 void fade_in(std::span<float> samples) {
@@ -28,9 +31,13 @@ void fade_in(std::span<float> samples) {
 
 }  // namespace
 
+// Twice the chunks, since a fading track keeps its own while the next one fills the queue.
 MusicStream::MusicStream()
-    : source_(make_stereo_source()), spare_buffers_(chunk_count), samples_(chunk_frames * channels) {
-    alGenBuffers(chunk_count, spare_buffers_.data());
+    : source_(make_stereo_source()),
+      fading_(make_stereo_source()),
+      spare_buffers_(2 * chunk_count),
+      samples_(chunk_frames * channels) {
+    alGenBuffers(2 * chunk_count, spare_buffers_.data());
 }
 
 void MusicStream::open(const std::filesystem::path& path) {
@@ -56,7 +63,7 @@ void MusicStream::open(const std::filesystem::path& path) {
 }
 
 void MusicStream::stop() {
-    drop_queue();
+    fade_out();
     playing_ = false;
     ring_.clear();
     read_to_end_ = false;
@@ -83,8 +90,12 @@ void MusicStream::feed() {
     if (!playing_ || !file_) return;
     // Asked first: a source that runs dry during this call must not be restarted on chunks it has already played.
     const bool sounding = is_sounding(source_);
+    if (fade_under_way_ &&
+        (!is_sounding(fading_) || source_value(fading_, AL_SAMPLE_OFFSET) - fade_from_ >= fade_out_frames)) {
+        end_fade();
+    }
     reclaim(source_value(source_, AL_BUFFERS_PROCESSED));
-    while (!spare_buffers_.empty() && !read_to_end_) queue_chunk();
+    while (queue_.size() < chunk_count && !read_to_end_) queue_chunk();
     // A little each frame, so that no frame decodes all of it.
     if (read_to_end_) read_ring(chunk_frames);
     if (!sounding && !queue_.empty()) alSourcePlay(source_);
@@ -99,6 +110,31 @@ double MusicStream::position() const {
 void MusicStream::drop_queue() {
     alSourceStop(source_);
     reclaim(static_cast<int>(queue_.size()));
+}
+
+// A track cut off in the middle of a wave clicks. It goes on, silenced, on a source of its own, which the one after
+// it need not wait for.
+void MusicStream::fade_out() {
+    ALfloat gain = 0;
+    alGetSourcef(source_, AL_GAIN, &gain);
+    if (gain <= 0 || !is_sounding(source_)) {
+        drop_queue();
+        return;
+    }
+    if (fade_under_way_) end_fade();
+    std::swap(source_, fading_);
+    alSourcef(fading_, AL_GAIN, 0);
+    fade_from_ = source_value(fading_, AL_SAMPLE_OFFSET);
+    fade_under_way_ = true;
+    queue_.clear();
+}
+
+void MusicStream::end_fade() {
+    alSourceStop(fading_);
+    for (ALint chunks = source_value(fading_, AL_BUFFERS_QUEUED); chunks > 0; --chunks) {
+        alSourceUnqueueBuffers(fading_, 1, &spare_buffers_.emplace_back());
+    }
+    fade_under_way_ = false;
 }
 
 void MusicStream::reclaim(int chunks) {

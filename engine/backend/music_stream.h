@@ -21,6 +21,7 @@ public:
     // Queues behind whatever is still to be heard, with the ring of the track that ended there; stop() first to cut
     // that off. A file that cannot be read plays as endless silence, so that nobody restarts it every frame.
     void open(const std::filesystem::path& path);
+    // What is heard goes silent within a few milliseconds, while whatever opens next may already begin.
     void stop();
     void seek(double seconds);
     void set_gain(double gain) const;
@@ -31,12 +32,18 @@ public:
 
 private:
     void drop_queue();
+    void fade_out();
+    void end_fade();
     void reclaim(int chunks);
     void queue_chunk();
     void read_ring(sf_count_t most_frames);
     sf_count_t frames_unheard() const;
 
     ALuint source_;
+    // The source of a track that was stopped while it was heard, on its way to silence with its chunks.
+    ALuint fading_;
+    bool fade_under_way_ = false;
+    sf_count_t fade_from_ = 0;  // its offset when it was stopped
     std::vector<ALuint> spare_buffers_;
     std::deque<sf_count_t> queue_;  // the frames in each queued buffer
     std::vector<float> samples_;

@@ -281,6 +281,39 @@ TEST(Audio, AStartOutOfSilenceRisesWithoutAClick) {
     }
 }
 
+double largest_step(Samples tape, std::size_t first, std::size_t last) {
+    double largest = 0;
+    for (std::size_t i = 2 * first; i + 2 < 2 * last; ++i)
+        largest = std::max<double>(largest, std::abs(tape[i + 2] - tape[i]));
+    return largest;
+}
+
+// The title hands over to the level select while its track is heard in full. The track that goes is not cut off in
+// the middle of a wave, which would click louder than any stroke of either track, and the one that comes begins at
+// once.
+TEST(Audio, ASwitchToAnotherTrackNeitherClicksNorWaits) {
+    constexpr double cut_at = 21.1;  // where the champion's wave stands high
+    Studio studio;
+    start_bgm(champion_track);
+    mixer().set_position(music.bgm, cut_at - 1.1);
+    studio.run(1.1);
+    const std::size_t at = studio.tape.size() / 2;
+    EXPECT_TRUE(start_bgm(levelselect_track));
+    studio.run(0.5);
+
+    const double own_steps = std::max(largest_step(studio.tape, at - frame_at(0.3), at),
+                                      largest_step(studio.tape, at + frame_at(0.1), at + frame_at(0.4)));
+    EXPECT_LE(largest_step(studio.tape, at, at + frame_at(0.1)), own_steps);
+
+    std::vector<float> played(2 * at);
+    const std::vector<float> coming = read_music(levelselect_track);
+    played.insert(played.end(), coming.begin(), coming.end());
+    const double seconds_at = static_cast<double>(at) / loopback_rate;
+    const Heard heard = how_heard(studio.tape, played, seconds_at + 0.1, 0.05);
+    EXPECT_LT(heard.delay, frame_at(0.002));
+    EXPECT_LT(worst_difference(studio.tape, played, heard, at + frame_at(0.05), at + frame_at(0.45)), 0.0001);
+}
+
 TEST(Audio, MusicGoesOnAfterAStall) {
     Studio studio;
     start_bgm(title_track);

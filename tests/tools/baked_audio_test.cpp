@@ -10,6 +10,8 @@
 
 #include "audio/music.h"
 #include "audio/sounds.h"
+#include "tools/heard/heard.h"
+#include "tools/mix/mix.h"
 #include "tools/synth/ogg.h"
 #include "tools/synth/score.h"
 #include "tools/synth/source.h"
@@ -105,6 +107,21 @@ TEST(BakedAudio, AFirstStartCarriesNoRing) {
                 }
             }
         }
+    }
+}
+
+// Where the game joins a track's end to its loop point, the file it streams sounds as the track going straight on,
+// within a third of a dB in every octave band and half second: the join adds nothing, and the coding little.
+TEST(BakedAudio, ASeamSoundsAsTheTrackGoingStraightOn) {
+    constexpr double before = 0.1;
+    constexpr double after = 2;
+    for (int track : all_tracks) {
+        SCOPED_TRACE(track);
+        const Score score =
+            parse_score(read_lines(std::filesystem::path(MUSIC_FOLDER) / fmt::format("track_{}.score", track)));
+        const std::vector<Signal> played =
+            mix::play_across_seam(read_track_ogg(track_file(track)), loop_point(track), before, after);
+        EXPECT_LE(heard::worst_band_difference(played, render_across_seam(score, before, after).heard, 0, 0.5), 0.35);
     }
 }
 

@@ -33,6 +33,15 @@ TEST(Likeness, TellsTimbreFromHarmony) {
     EXPECT_LT(timbre_distance(portraits[0], portraits[2]), timbre_distance(portraits[0], portraits[1]));
 }
 
+// The same tune a fourth higher is far in harmony as it sounds, and the same in any key; a tune in the minor is not.
+TEST(Likeness, InAnyKeyATuneIsItselfMoved) {
+    const Portrait major = portrait(tune({293.7, 370, 440}, 3));
+    const Portrait moved = portrait(tune({392, 493.9, 587.3}, 3));
+    const Portrait minor = portrait(tune({293.7, 349.2, 440}, 3));
+    EXPECT_LT(harmony_distance_in_any_key(major, moved), harmony_distance(major, moved) / 10);
+    EXPECT_GT(harmony_distance_in_any_key(major, minor), 5 * harmony_distance_in_any_key(major, moved));
+}
+
 // A ring laid over a start's rest raises its level there; the same start, a little changed, barely does.
 TEST(Stray, ARingOverARestShowsAndASmallChangeDoesNot) {
     const Signal note = tune({440}, 3);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <complex>
+#include <limits>
 #include <numbers>
 #include <numeric>
 #include <stdexcept>
@@ -18,7 +19,9 @@ namespace heard {
 namespace {
 
 constexpr std::size_t window = 2048;  // 46 ms
-constexpr double faintest = 1e-12;    // -120 dB
+// Harmony wants bins narrower than a semitone down to the bass, where 46 ms gives a bin of five: 186 ms.
+constexpr std::size_t chroma_window = 8192;
+constexpr double faintest = 1e-12;  // -120 dB
 constexpr double quietest_heard_db = -70;
 constexpr double mel_low_hertz = 40;
 constexpr double mel_high_hertz = 16000;
@@ -32,24 +35,30 @@ double db(double power) {
     return 10 * std::log10(std::max(power, faintest));
 }
 
-double hertz_of(std::size_t bin) {
-    return static_cast<double>(bin) * synth::sample_rate / window;
+// Of a spectrum of `bins`, half the samples it was taken from.
+double hertz_of(std::size_t bin, std::size_t bins = window / 2) {
+    return static_cast<double>(bin) * synth::sample_rate / static_cast<double>(2 * bins);
 }
 
-// The mean square of each bin's share of the sound, for the 46 ms from `start` on.
-std::vector<double> power_spectrum(const Signal& signal, std::size_t start) {
-    static const std::vector<double> hann = [] {
-        std::vector<double> values(window);
-        for (std::size_t i = 0; i < window; ++i) {
-            values[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / window);
-        }
-        return values;
-    }();
-    static const double scale = 2 / (window * std::inner_product(hann.begin(), hann.end(), hann.begin(), 0.0));
-    std::vector<std::complex<double>> values(window);
-    for (std::size_t i = 0; i < window; ++i) values[i] = start + i < signal.size() ? signal[start + i] * hann[i] : 0;
+std::vector<double> hann(std::size_t length) {
+    std::vector<double> values(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        values[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / static_cast<double>(length));
+    }
+    return values;
+}
+
+// The mean square of each bin's share of the sound, for the `length` samples (46 ms unless said) from `start` on.
+std::vector<double> power_spectrum(const Signal& signal, std::size_t start, std::size_t length = window) {
+    static const std::vector<double> short_hann = hann(window);
+    static const std::vector<double> long_hann = hann(chroma_window);
+    const std::vector<double>& shape = length == window ? short_hann : long_hann;
+    const double scale =
+        2 / (static_cast<double>(length) * std::inner_product(shape.begin(), shape.end(), shape.begin(), 0.0));
+    std::vector<std::complex<double>> values(length);
+    for (std::size_t i = 0; i < length; ++i) values[i] = start + i < signal.size() ? signal[start + i] * shape[i] : 0;
     synth::fft(values);
-    std::vector<double> power(window / 2);
+    std::vector<double> power(length / 2);
     for (std::size_t bin = 0; bin < power.size(); ++bin) power[bin] = std::norm(values[bin]) * scale;
     return power;
 }
@@ -87,11 +96,11 @@ double mel(double hertz) {
     return 2595 * std::log10(1 + hertz / 700);
 }
 
-// The frames of a track that are not silence: each of its spectra, 46 ms apart.
-std::vector<std::vector<double>> sounding_spectra(const Signal& mono) {
+// The frames of a track that are not silence: each of its spectra, taken from `length` samples, one after the other.
+std::vector<std::vector<double>> sounding_spectra(const Signal& mono, std::size_t length) {
     std::vector<std::vector<double>> spectra;
-    for (std::size_t start = 0; start + window <= mono.size(); start += window) {
-        std::vector<double> power = power_spectrum(mono, start);
+    for (std::size_t start = 0; start + length <= mono.size(); start += length) {
+        std::vector<double> power = power_spectrum(mono, start, length);
         if (std::accumulate(power.begin(), power.end(), 0.0) > synth::from_db(-80)) spectra.push_back(std::move(power));
     }
     if (spectra.empty()) throw std::runtime_error("nothing sounds");
@@ -125,7 +134,7 @@ std::vector<double> cepstrum(const std::vector<double>& power) {
 std::vector<double> chroma(const std::vector<double>& power) {
     std::vector<double> classes(pitch_classes);
     for (std::size_t bin = 1; bin < power.size(); ++bin) {
-        const double hertz = hertz_of(bin);
+        const double hertz = hertz_of(bin, power.size());
         if (hertz < chroma_low_hertz || hertz > chroma_high_hertz) continue;
         const long pitch = std::lround(12 * std::log2(hertz / 440) + 69);
         classes[pitch % pitch_classes] += std::sqrt(power[bin]);
@@ -239,10 +248,8 @@ double worst_band_difference(const Channels& played, const Channels& meant, std:
 Portrait portrait(const Signal& mono) {
     std::vector<std::vector<double>> cepstra;
     std::vector<std::vector<double>> chromas;
-    for (const std::vector<double>& power : sounding_spectra(mono)) {
-        cepstra.push_back(cepstrum(power));
-        chromas.push_back(chroma(power));
-    }
+    for (const std::vector<double>& power : sounding_spectra(mono, window)) cepstra.push_back(cepstrum(power));
+    for (const std::vector<double>& power : sounding_spectra(mono, chroma_window)) chromas.push_back(chroma(power));
     return {means_and_spreads(cepstra), means_and_spreads(chromas)};
 }
 
@@ -257,6 +264,19 @@ double timbre_distance(const Portrait& a, const Portrait& b) {
 
 double harmony_distance(const Portrait& a, const Portrait& b) {
     return distance(a.harmony, b.harmony);
+}
+
+double harmony_distance_in_any_key(const Portrait& a, const Portrait& b) {
+    double nearest = std::numeric_limits<double>::infinity();
+    constexpr auto classes = static_cast<std::size_t>(pitch_classes);
+    for (std::size_t shift = 0; shift < classes; ++shift) {
+        // The means of the pitch classes, then their spreads.
+        std::vector<double> moved(b.harmony.size());
+        for (std::size_t i = 0; i < moved.size(); ++i)
+            moved[i] = b.harmony[i / classes * classes + (i + shift) % classes];
+        nearest = std::min(nearest, distance(a.harmony, moved));
+    }
+    return nearest;
 }
 
 void write_spectrogram(const Signal& mono, double from, double seconds, const std::filesystem::path& png) {

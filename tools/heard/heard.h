@@ -34,7 +34,8 @@ inline constexpr std::array<double, 8> band_hertz{63, 125, 250, 500, 1000, 2000,
 double worst_band_difference(const Channels& played, const Channels& meant, std::size_t from, double window_seconds);
 
 // A track's timbre, from its mel cepstrum (the spread of its spectrum, loudness aside), and its harmony, from its
-// chroma (how its sound shares out among the twelve pitch classes): each as the means and spreads over 46 ms frames.
+// chroma (how its sound shares out among the twelve pitch classes): each as the means and spreads over its frames, of
+// 46 ms for the timbre and of 186 ms for the harmony, whose bins must tell a semitone down to the bass.
 struct Portrait {
     std::vector<double> timbre;
     std::vector<double> harmony;
@@ -46,6 +47,10 @@ void standardise(std::vector<Portrait>& portraits);
 
 double timbre_distance(const Portrait& a, const Portrait& b);
 double harmony_distance(const Portrait& a, const Portrait& b);
+// As a listener hears two tracks that are apart in time, for whom the same tune in another key is the same tune: the
+// nearest the harmonies of two portraits come when one is moved by any number of semitones. Of portraits that were not
+// standardised, since that weighs each pitch class on its own.
+double harmony_distance_in_any_key(const Portrait& a, const Portrait& b);
 
 // A picture of `seconds` of the sound from `from` on: time to the right, pitch upward on a scale of octaves from
 // 40 Hz to 16 kHz, the level in colour from -100 dBFS (black) to -10 (white).

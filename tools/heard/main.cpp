@@ -92,8 +92,10 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
     fmt::print(
         "\nAt each seam, from {:.1f} s before it to {:.0f} s after: the largest difference in level from the track "
         "played\n"
-        "straight on, in any octave band and any {:.1f} s, as rendered (at most {:.2f} dB wanted) / as baked; and the\n"
-        "coding's own, from the baked piece against the rendered one over as long a stretch in its middle:\n\n",
+        "straight on, in any octave band and any {:.1f} s, as rendered / as baked (at most {:.2f} dB wanted in both); "
+        "and\n"
+        "the coding's own, from the baked piece against the rendered one over as long a stretch from the loop "
+        "point:\n\n",
         before_seam, after_seam, seam_window_seconds, most_band_change_db);
     bool seamless = true;
     for (const auto& [track, piece] : pieces) {
@@ -106,8 +108,9 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
         const synth::Track render = synth::render_track(piece.score);
         const double rendered = differs(render);
         const double baked = differs(piece.baked);
-        const auto middle = [&](const Channels& channels) {
-            const auto from = static_cast<std::ptrdiff_t>(channels[0].size() / 2);
+        // The music the seam goes on into, from the loop point, as coded against as rendered.
+        const auto from_loop = [&](const Channels& channels) {
+            const auto from = static_cast<std::ptrdiff_t>(synth::to_samples(loop));
             const auto length = static_cast<std::ptrdiff_t>(synth::to_samples(before_seam + after_seam));
             Channels stretch;
             for (const synth::Signal& channel : channels)
@@ -115,9 +118,9 @@ bool report_seams(const std::map<int, Piece>& pieces, const Folders& folders) {
             return stretch;
         };
         const double coding =
-            heard::worst_band_difference(middle(piece.baked.piece), middle(render.piece), 0, seam_window_seconds);
-        // The coding changes every part of the file alike; the join is what the render shows.
-        seamless = seamless && rendered <= most_band_change_db;
+            heard::worst_band_difference(from_loop(piece.baked.piece), from_loop(render.piece), 0, seam_window_seconds);
+        // The join must add nothing, and the coding, which the game streams, too little to hear.
+        seamless = seamless && rendered <= most_band_change_db && baked <= most_band_change_db;
         fmt::print("  track {:>2}   at {:6.3f} s   {:.2f} / {:.2f} dB   the coding {:.2f} dB\n", track, loop, rendered,
                    baked, coding);
         if (!folders.pictures.empty()) {
@@ -140,16 +143,18 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
                                      folders.pictures / fmt::format("track_{}.png", track));
         }
     }
+    const std::vector<heard::Portrait> as_measured = portraits;
     heard::standardise(portraits);
     struct Pair {
         int a, b;
-        double timbre, harmony, both = 0;
+        double timbre, harmony, any_key, both = 0;
     };
     std::vector<Pair> pairs;
     for (std::size_t i = 0; i < tracks.size(); ++i) {
         for (std::size_t j = i + 1; j < tracks.size(); ++j) {
             pairs.push_back({tracks[i], tracks[j], heard::timbre_distance(portraits[i], portraits[j]),
-                             heard::harmony_distance(portraits[i], portraits[j])});
+                             heard::harmony_distance(portraits[i], portraits[j]),
+                             heard::harmony_distance_in_any_key(as_measured[i], as_measured[j])});
         }
     }
     const auto median = [&](double Pair::*figure) {
@@ -160,6 +165,7 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
     };
     const double timbre_median = median(&Pair::timbre);
     const double harmony_median = median(&Pair::harmony);
+    const double any_key_median = median(&Pair::any_key);
     for (Pair& pair : pairs) pair.both = (pair.timbre / timbre_median + pair.harmony / harmony_median) / 2;
     const double both_median = median(&Pair::both);
     std::ranges::sort(pairs, {}, &Pair::both);
@@ -167,15 +173,20 @@ bool report_likeness(const std::map<int, Piece>& pieces, const Folders& folders)
     fmt::print(
         "\nHow far apart two tracks sound, by timbre (mel cepstrum) and harmony (chroma), each against the median of "
         "the\n"
-        "{} pairs, and both together; the nearest pairs first, and every pair with the title:\n\n",
+        "{} pairs, and both together; the nearest pairs first, and every pair with the title. Beside them, harmony in\n"
+        "any key, which a player who hears the tracks hours apart may judge by, though it takes a major key for its\n"
+        "relative minor:\n\n",
         pairs.size());
     bool apart = true;
     for (std::size_t rank = 0; rank < pairs.size(); ++rank) {
         const Pair& pair = pairs[rank];
         const bool with_title = pair.a == title || pair.b == title;
         if (rank >= 5 && !with_title) continue;
-        fmt::print("  {:>2}. tracks {:>2} and {:>2}   timbre {:4.2f}   harmony {:4.2f}   both {:4.2f}\n", rank + 1,
-                   pair.a, pair.b, pair.timbre / timbre_median, pair.harmony / harmony_median, pair.both);
+        fmt::print(
+            "  {:>2}. tracks {:>2} and {:>2}   timbre {:4.2f}   harmony {:4.2f}   both {:4.2f}   (in any key "
+            "{:4.2f})\n",
+            rank + 1, pair.a, pair.b, pair.timbre / timbre_median, pair.harmony / harmony_median, pair.both,
+            pair.any_key / any_key_median);
         if (with_title && (pair.a == last_boss || pair.b == last_boss)) apart = pair.both >= both_median;
     }
     fmt::print("\n  the median pair: both {:.2f}; the last boss's track is {} the title than that\n", both_median,

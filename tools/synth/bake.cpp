@@ -10,7 +10,9 @@ namespace synth {
 namespace {
 
 constexpr double effect_quality = 0.8;
-constexpr double track_quality = 0.5;
+// Below this, the coding alone moves an octave band of a quiet passage by more than a third of a dB, which a seam
+// must not.
+constexpr double track_quality = 0.7;
 
 }  // namespace
 
