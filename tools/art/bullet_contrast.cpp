@@ -2,10 +2,13 @@
 // palette, for three kinds of vision, with each frame drawn as the game draws it (turned, ringed, through the CRT
 // filter where the palette forces it). See docs/sprites.md for what counts as apart and as seen, and why.
 //
-// Three checks:
+// Four checks:
 // - friend and foe: each hostile look against its friend looks, and every hostile against the hearts, pickups and
 //   player shots that fly among them. Two looks are compared band by band (drawn_look.h): apart is a mean CIEDE2000
 //   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker, or a mean of 30.
+// - rings: the ring around a hostile against the body of each friendly look in the pairs above, the colour that the
+//   friend is at a glance: at least 10 in CIEDE2000 apart, or 0.8 of the farthest that a friend's prim and base
+//   offer, unless the bands are 30 apart.
 // - outlines: the ring around a hostile against the ring around a friend, on its own. They are the palette's dark and
 //   prim, so this is printed for each palette but fails nothing: where they are close, the bands tell the looks apart.
 // - seen: every look on the field, and every hostile look also on what else it passes over: the boss's body, shade
@@ -152,7 +155,7 @@ struct Distance {
     int angle = 0;
 };
 
-Distance band_distance(const std::array<Lab, depths>& a, const std::array<Lab, depths>& b) {
+Distance band_distance(const std::array<Lab, depths + 1>& a, const std::array<Lab, depths + 1>& b) {
     Distance result;
     for (int depth = 0; depth < depths; ++depth) {
         result.de += ciede2000(a[depth], b[depth]) / depths;
@@ -163,8 +166,8 @@ Distance band_distance(const std::array<Lab, depths>& a, const std::array<Lab, d
 }
 
 // A look's bands, frame by frame and turn by turn, in light and then as seen.
-using Light = std::vector<std::vector<std::array<Linear, depths>>>;
-using Bands = std::vector<std::vector<std::array<Lab, depths>>>;
+using Light = std::vector<std::vector<BandLight>>;
+using Bands = std::vector<std::vector<std::array<Lab, depths + 1>>>;
 
 Light light_of(const Frames& look, const Palette& palette, Ink ground, bool crt) {
     Light light;
@@ -180,8 +183,8 @@ Bands seen_as(const Light& light, Vision vision) {
     for (const auto& frame : light) {
         bands.emplace_back();
         for (const auto& turn : frame) {
-            std::array<Lab, depths> labs;
-            for (int depth = 0; depth < depths; ++depth) labs[depth] = lab_of(seen(turn[depth], vision));
+            std::array<Lab, depths + 1> labs;
+            for (int band = 0; band <= body; ++band) labs[band] = lab_of(seen(turn[band], vision));
             bands.back().push_back(labs);
         }
     }
@@ -209,6 +212,33 @@ Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& 
     return *worst;
 }
 
+// A hostile's ring against a friendly look's body: where the dark line around a foe is the colour that a friend is at
+// a glance, a player who catches the ring of a foe in a crowd takes it for a friend, however far apart the bands are.
+// (A friend's ring is never seen alone: the prim edge and the base row inside it make the pattern that a flat body
+// lacks, which the friends check measures.) The figure is below 1 where the ring falls short of `need`, in the pair's
+// worst frame and turn.
+struct Crossing {
+    double figure = 0;
+    double de = 0;
+    int frame = 0;
+    int angle = 0;
+};
+
+Crossing worst_crossing(const Bands& hostile, const Bands& other, double need) {
+    std::optional<Crossing> worst;
+    for (std::size_t frame = 0; frame < std::max(hostile.size(), other.size()); ++frame) {
+        const auto& h = hostile[frame % hostile.size()];
+        const auto& o = other[frame % other.size()];
+        for (std::size_t turn = 0; turn < std::max(h.size(), o.size()); ++turn) {
+            Crossing c{.frame = static_cast<int>(frame), .angle = turns[turn]};
+            c.de = ciede2000(h[turn % h.size()][0], o[turn % o.size()][body]);
+            c.figure = c.de / need;
+            if (!worst || c.figure < worst->figure) worst = c;
+        }
+    }
+    return *worst;
+}
+
 // A look is seen on a ground by a band that stands out from it, or by enough of its pixels that do, as a face or a
 // hole in base shows a bullet on a body of its own colour. The figure is below 1 when neither does, in the look's worst
 // frame and turn.
@@ -226,7 +256,9 @@ Sight worst_on_ground(const Bands& look, const Frames& drawn, Lab under, const s
     for (std::size_t frame = 0; frame < look.size(); ++frame) {
         for (std::size_t turn = 0; turn < look[frame].size(); ++turn) {
             Sight sight{.frame = static_cast<int>(frame), .angle = turns[turn]};
-            for (const Lab& band : look[frame][turn]) sight.de = std::max(sight.de, ciede2000(band, under));
+            for (int depth = 0; depth < depths; ++depth) {
+                sight.de = std::max(sight.de, ciede2000(look[frame][turn][depth], under));
+            }
             int standing_out = 0;
             int all = 0;
             for (const auto& [ink, count] : drawn[frame][turn].inks()) {
@@ -258,7 +290,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> shots;
     std::vector<std::string> pickups;
     std::vector<std::string> auras;
-    std::vector<std::string> checks{"friends", "outlines", "seen"};
+    std::vector<std::string> checks{"friends", "rings", "outlines", "seen"};
     Thresholds t;
     bool every_row = false;
     bool as_made = false;
@@ -275,7 +307,7 @@ int main(int argc, char** argv) {
     app.add_option("--aura", auras, "A sprite behind the bullets whose colours they must stand out from")
         ->allow_extra_args(false);
     app.add_option("--palette", palette_names, "Only this palette; may be repeated")->allow_extra_args(false);
-    app.add_option("--check", checks, "Only these checks: friends, outlines, seen")->allow_extra_args(false);
+    app.add_option("--check", checks, "Only these checks: friends, rings, outlines, seen")->allow_extra_args(false);
     app.add_option("--min-de", t.de, "Friend and foe are apart from this mean CIEDE2000 of their bands on")
         ->capture_default_str();
     app.add_option("--min-dl", t.dl, "... and with one band this much lighter or darker")->capture_default_str();
@@ -320,6 +352,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool check_friends = std::ranges::count(checks, "friends") > 0;
+    const bool check_rings = std::ranges::count(checks, "rings") > 0;
     const bool check_outlines = std::ranges::count(checks, "outlines") > 0;
     const bool check_seen = std::ranges::count(checks, "seen") > 0;
 
@@ -408,6 +441,27 @@ int main(int argc, char** argv) {
                     const std::string where = fmt::format("frame {} at {} degrees", d.frame, d.angle);
                     findings.push_back({"friends", what, apart_margin(d, t),
                                         fmt::format("dE {:.1f} dL {:.1f}, {}", d.de, d.dl, where)});
+                }
+            }
+            // Where the palette holds no colour that far from the hostiles' ring, a friendly body must come near the
+            // farthest that it may wear, prim or base.
+            auto reach = [&](Ink from, std::initializer_list<Ink> inks, double need) {
+                double best = 0;
+                for (Ink ink : inks) best = std::max(best, ciede2000(seen_ink(ink), seen_ink(from)));
+                return best >= need ? need : t.reach * best;
+            };
+            if (check_rings) {
+                const double need = reach(Ink::dark, {Ink::prim, Ink::base}, t.ring);
+                for (const Pair& pair : pairs) {
+                    const auto& hostile = on_field.at(pair.hostile);
+                    const auto& other = on_field.at(pair.friend_look);
+                    // As far apart as that, the bands leave no doubt, whatever the rings.
+                    if (worst_pair(hostile, other, t).de >= t.far) continue;
+                    const Crossing c = worst_crossing(hostile, other, need);
+                    findings.push_back({"rings", fmt::format("{} / {}", pair.hostile, pair.friend_look), c.figure,
+                                        fmt::format("hostile ring from friendly body dE {:.1f} (needs {:.1f}), frame "
+                                                    "{} at {} degrees",
+                                                    c.de, need, c.frame, c.angle)});
                 }
             }
             if (check_seen) {
