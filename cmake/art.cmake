@@ -68,7 +68,7 @@ set(crossed_rings ${PROJECT_SOURCE_DIR}/tests/tools/sheets/crossed_rings.sheet -
 add_test(NAME Art.CrossedRingsPassBandByBand COMMAND bullet_contrast ${crossed_rings} --check friends)
 add_test(NAME Art.CrossedRingsFailRingAgainstBody COMMAND bullet_contrast ${crossed_rings} --check rings)
 set_tests_properties(Art.CrossedRingsFailRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
-                     "deuteranopia +rings +0\\.[0-9]+ +s_star_projectile / s_star_projectile_friend: hostile ring")
+                     "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_star_projectile_friend:")
 
 # The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, and
 # seen on the field, the boss, the lettering and the Break's aura; every `_projectile` of the characters is a shot. It

@@ -6,9 +6,9 @@
 // - friend and foe: each hostile look against its friend looks, and every hostile against the hearts, pickups and
 //   player shots that fly among them. Two looks are compared band by band (drawn_look.h): apart is a mean CIEDE2000
 //   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker, or a mean of 30.
-// - rings: the ring around a hostile against the body of each friendly look in the pairs above, the colour that the
-//   friend is at a glance: at least 10 in CIEDE2000 apart, or 0.8 of the farthest that a friend's prim and base
-//   offer, unless the bands are 30 apart.
+// - rings: the ring around a hostile against the body of each friendly look above: less than half of a friend's own
+//   pixels may be within 10 in CIEDE2000 of it (or 0.8 of the farthest that prim and base offer), for at a glance a
+//   small look is the colour that most of it wears.
 // - outlines: the ring around a hostile against the ring around a friend, on its own. They are the palette's dark and
 //   prim, so this is printed for each palette but fails nothing: where they are close, the bands tell the looks apart.
 // - seen: every look on the field, and every hostile look also on what else it passes over: the boss's body, shade
@@ -212,27 +212,34 @@ Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& 
     return *worst;
 }
 
-// A hostile's ring against a friendly look's body: where the dark line around a foe is the colour that a friend is at
-// a glance, a player who catches the ring of a foe in a crowd takes it for a friend, however far apart the bands are.
-// (A friend's ring is never seen alone: the prim edge and the base row inside it make the pattern that a flat body
-// lacks, which the friends check measures.) The figure is below 1 where the ring falls short of `need`, in the pair's
-// worst frame and turn.
+// A hostile's ring against a friendly look's body: at a glance a small look is the colour that most of it wears, so
+// where most of a friend's own pixels are as close to the dark line around a foe as `need`, a player who catches the
+// ring of a foe in a crowd takes it for a friend, however far apart the bands are. (A friend's ring is never seen
+// alone: the prim edge and the base row inside it make the pattern that a flat body lacks, which the friends check
+// measures.) The figure is below 1 where half of the body or more is that close, in the look's worst frame and turn.
 struct Crossing {
     double figure = 0;
-    double de = 0;
+    double share = 0;  // of the body's pixels that are close to the ring
     int frame = 0;
     int angle = 0;
 };
 
-Crossing worst_crossing(const Bands& hostile, const Bands& other, double need) {
+// Where the palette's prim is itself that close to the ring (ukiyoe, sugary and donut with deuteranopia, blessing with
+// protanopia), a friend must be mostly base: its prim ring and edge alone tell it from a foe's flat body.
+Crossing worst_crossing(const Frames& drawn, Lab ring, const std::map<Ink, Lab>& inks, double need) {
     std::optional<Crossing> worst;
-    for (std::size_t frame = 0; frame < std::max(hostile.size(), other.size()); ++frame) {
-        const auto& h = hostile[frame % hostile.size()];
-        const auto& o = other[frame % other.size()];
-        for (std::size_t turn = 0; turn < std::max(h.size(), o.size()); ++turn) {
-            Crossing c{.frame = static_cast<int>(frame), .angle = turns[turn]};
-            c.de = ciede2000(h[turn % h.size()][0], o[turn % o.size()][body]);
-            c.figure = c.de / need;
+    for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
+        for (std::size_t turn = 0; turn < drawn[frame].size(); ++turn) {
+            int close = 0;
+            int all = 0;
+            for (const auto& [ink, count] : drawn[frame][turn].body_inks()) {
+                all += count;
+                if (ciede2000(inks.at(ink), ring) < need) close += count;
+            }
+            Crossing c{.share = static_cast<double>(close) / std::max(all, 1),
+                       .frame = static_cast<int>(frame),
+                       .angle = turns[turn]};
+            c.figure = c.share > 0 ? 0.5 / c.share : 2;
             if (!worst || c.figure < worst->figure) worst = c;
         }
     }
@@ -443,6 +450,10 @@ int main(int argc, char** argv) {
                                         fmt::format("dE {:.1f} dL {:.1f}, {}", d.de, d.dl, where)});
                 }
             }
+            std::map<Ink, Lab> ink_labs;
+            for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
+                ink_labs[ink] = seen_ink(ink);
+            }
             // Where the palette holds no colour that far from the hostiles' ring, a friendly body must come near the
             // farthest that it may wear, prim or base.
             auto reach = [&](Ink from, std::initializer_list<Ink> inks, double need) {
@@ -452,23 +463,19 @@ int main(int argc, char** argv) {
             };
             if (check_rings) {
                 const double need = reach(Ink::dark, {Ink::prim, Ink::base}, t.ring);
+                std::set<std::string> measured;
                 for (const Pair& pair : pairs) {
-                    const auto& hostile = on_field.at(pair.hostile);
-                    const auto& other = on_field.at(pair.friend_look);
-                    // As far apart as that, the bands leave no doubt, whatever the rings.
-                    if (worst_pair(hostile, other, t).de >= t.far) continue;
-                    const Crossing c = worst_crossing(hostile, other, need);
-                    findings.push_back({"rings", fmt::format("{} / {}", pair.hostile, pair.friend_look), c.figure,
-                                        fmt::format("hostile ring from friendly body dE {:.1f} (needs {:.1f}), frame "
-                                                    "{} at {} degrees",
-                                                    c.de, need, c.frame, c.angle)});
+                    // The hostiles' rings are all the palette's dark: a friendly look is measured once.
+                    if (!measured.insert(pair.friend_look).second) continue;
+                    const Crossing c =
+                        worst_crossing(friendly_looks.at(pair.friend_look), seen_ink(Ink::dark), ink_labs, need);
+                    findings.push_back(
+                        {"rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
+                         fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, frame {} at {} degrees",
+                                     100 * c.share, need, c.frame, c.angle)});
                 }
             }
             if (check_seen) {
-                std::map<Ink, Lab> ink_labs;
-                for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
-                    ink_labs[ink] = seen_ink(ink);
-                }
                 for (const auto& [ground, looks] : bands) {
                     const Lab under = seen_ink(ground);
                     // Where the palette holds no colour that far from the ground, the look must come near the

@@ -150,6 +150,7 @@ DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle) :
             bands_[depth_of(sprite, x - 1, y - 1)].push_back(index);
             bands_[body].push_back(index);
             ++inks_[original];
+            ++body_inks_[original];
         }
     }
     for (int depth = 1; depth < depths; ++depth) {

@@ -36,6 +36,8 @@ public:
 
     // How many of the look's pixels, ring included, wear each ink; the ground where it has no ring.
     const std::map<Ink, int>& inks() const { return inks_; }
+    // The same of the sprite's own pixels, without the ring.
+    const std::map<Ink, int>& body_inks() const { return body_inks_; }
 
 private:
     Picture picture_;  // the ring drawn in; clear is the ground, with a margin on every side for the filter's glow
@@ -43,6 +45,7 @@ private:
         bands_;  // pixel indices; a band that a thin sprite lacks repeats the outer
     int angle_;
     std::map<Ink, int> inks_;
+    std::map<Ink, int> body_inks_;
 };
 
 // The four palettes that switch the CRT filter on.
