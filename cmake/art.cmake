@@ -70,8 +70,9 @@ add_test(NAME Art.CrossedRingsFailRingAgainstBody COMMAND bullet_contrast ${cros
 set_tests_properties(Art.CrossedRingsFailRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
                      "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_star_projectile_friend:")
 
-# The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, and
-# seen on the field, the boss, the lettering and the Break's aura; every `_projectile` of the characters is a shot. It
+# The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, no
+# friend mostly the colour of the hostiles' ring, and seen on the field, the boss, the lettering and the Break's aura;
+# every `_projectile` of the characters is a shot. It
 # stays disabled until the art passes it; its figures are in docs/sprites.md.
 file(STRINGS ${art_folder}/characters.sheet player_shots REGEX "^sprite s_[a-z_]+_projectile$")
 list(TRANSFORM player_shots REPLACE "^sprite " "--shot=")
