@@ -73,8 +73,17 @@ list(TRANSFORM contrast_code PREPEND "--source=")
 add_test(NAME Art.HostileAndFriendLooksApartInEveryPalette
          COMMAND bullet_contrast ${contrast_sheets} ${contrast_code} --as-made --check friends)
 
-# The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, and
-# seen on the field, the boss, the lettering and the Break's aura; every `_projectile` of the characters is a shot. It
+# The measure must catch a pair whose bands differ while one look's ring is the other's body: the shogun's throwing star
+# beside a friend's star in ukiyoe, as a player with deuteranopia sees them.
+set(crossed_rings ${PROJECT_SOURCE_DIR}/tests/tools/sheets/crossed_rings.sheet --palette ukiyoe)
+add_test(NAME Art.CrossedRingsPassBandByBand COMMAND bullet_contrast ${crossed_rings} --check friends)
+add_test(NAME Art.CrossedRingsFailRingAgainstBody COMMAND bullet_contrast ${crossed_rings} --check rings)
+set_tests_properties(Art.CrossedRingsFailRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
+                     "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_star_projectile_friend:")
+
+# The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, no
+# friend mostly the colour of the hostiles' ring, and seen on the field, the boss, the lettering and the Break's aura;
+# every `_projectile` of the characters is a shot. It
 # stays disabled until the art passes it; its figures are in docs/sprites.md.
 file(STRINGS ${art_folder}/characters.sheet player_shots REGEX "^sprite s_[a-z_]+_projectile$")
 list(TRANSFORM player_shots REPLACE "^sprite " "--shot=")

@@ -2,10 +2,13 @@
 // palette, for three kinds of vision, with each frame drawn as the game draws it (turned, ringed, through the CRT
 // filter where the palette forces it). See docs/sprites.md for what counts as apart and as seen, and why.
 //
-// Three checks:
+// Four checks:
 // - friend and foe: each hostile look against its friend looks, and every hostile against the hearts, pickups and
 //   player shots that fly among them. Two looks are compared band by band (drawn_look.h): apart is a mean CIEDE2000
 //   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker, or a mean of 30.
+// - rings: the ring around a hostile against the body of each friendly look above: less than half of a friend's own
+//   pixels may be within 10 in CIEDE2000 of it (or 0.8 of the farthest that prim and base offer), for at a glance a
+//   small look is the colour that most of it wears.
 // - outlines: the ring around a hostile against the ring around a friend, on its own. They are the palette's dark and
 //   prim, so this is printed for each palette but fails nothing: where they are close, the bands tell the looks apart.
 // - seen: every look on the field, and every hostile look also on what else it passes over: the boss's body, shade
@@ -152,7 +155,7 @@ struct Distance {
     int angle = 0;
 };
 
-Distance band_distance(const std::array<Lab, depths>& a, const std::array<Lab, depths>& b) {
+Distance band_distance(const std::array<Lab, depths + 1>& a, const std::array<Lab, depths + 1>& b) {
     Distance result;
     for (int depth = 0; depth < depths; ++depth) {
         result.de += ciede2000(a[depth], b[depth]) / depths;
@@ -163,8 +166,8 @@ Distance band_distance(const std::array<Lab, depths>& a, const std::array<Lab, d
 }
 
 // A look's bands, frame by frame and turn by turn, in light and then as seen.
-using Light = std::vector<std::vector<std::array<Linear, depths>>>;
-using Bands = std::vector<std::vector<std::array<Lab, depths>>>;
+using Light = std::vector<std::vector<BandLight>>;
+using Bands = std::vector<std::vector<std::array<Lab, depths + 1>>>;
 
 Light light_of(const Frames& look, const Palette& palette, Ink ground, bool crt) {
     Light light;
@@ -180,8 +183,8 @@ Bands seen_as(const Light& light, Vision vision) {
     for (const auto& frame : light) {
         bands.emplace_back();
         for (const auto& turn : frame) {
-            std::array<Lab, depths> labs;
-            for (int depth = 0; depth < depths; ++depth) labs[depth] = lab_of(seen(turn[depth], vision));
+            std::array<Lab, depths + 1> labs;
+            for (int band = 0; band <= body; ++band) labs[band] = lab_of(seen(turn[band], vision));
             bands.back().push_back(labs);
         }
     }
@@ -209,6 +212,40 @@ Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& 
     return *worst;
 }
 
+// A hostile's ring against a friendly look's body: at a glance a small look is the colour that most of it wears, so
+// where most of a friend's own pixels are as close to the dark line around a foe as `need`, a player who catches the
+// ring of a foe in a crowd takes it for a friend, however far apart the bands are. (A friend's ring is never seen
+// alone: the prim edge and the base row inside it make the pattern that a flat body lacks, which the friends check
+// measures.) The figure is below 1 where half of the body or more is that close, in the look's worst frame and turn.
+struct Crossing {
+    double figure = 0;
+    double share = 0;  // of the body's pixels that are close to the ring
+    int frame = 0;
+    int angle = 0;
+};
+
+// Where the palette's prim is itself that close to the ring (ukiyoe, sugary and donut with deuteranopia, blessing with
+// protanopia), a friend must be mostly base: its prim ring and edge alone tell it from a foe's flat body.
+Crossing worst_crossing(const Frames& drawn, Lab ring, const std::map<Ink, Lab>& inks, double need) {
+    std::optional<Crossing> worst;
+    for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
+        for (std::size_t turn = 0; turn < drawn[frame].size(); ++turn) {
+            int close = 0;
+            int all = 0;
+            for (const auto& [ink, count] : drawn[frame][turn].body_inks()) {
+                all += count;
+                if (ciede2000(inks.at(ink), ring) < need) close += count;
+            }
+            Crossing c{.share = static_cast<double>(close) / std::max(all, 1),
+                       .frame = static_cast<int>(frame),
+                       .angle = turns[turn]};
+            c.figure = c.share > 0 ? 0.5 / c.share : 2;
+            if (!worst || c.figure < worst->figure) worst = c;
+        }
+    }
+    return *worst;
+}
+
 // A look is seen on a ground by a band that stands out from it, or by enough of its pixels that do, as a face or a
 // hole in base shows a bullet on a body of its own colour. The figure is below 1 when neither does, in the look's worst
 // frame and turn.
@@ -226,7 +263,9 @@ Sight worst_on_ground(const Bands& look, const Frames& drawn, Lab under, const s
     for (std::size_t frame = 0; frame < look.size(); ++frame) {
         for (std::size_t turn = 0; turn < look[frame].size(); ++turn) {
             Sight sight{.frame = static_cast<int>(frame), .angle = turns[turn]};
-            for (const Lab& band : look[frame][turn]) sight.de = std::max(sight.de, ciede2000(band, under));
+            for (int depth = 0; depth < depths; ++depth) {
+                sight.de = std::max(sight.de, ciede2000(look[frame][turn][depth], under));
+            }
             int standing_out = 0;
             int all = 0;
             for (const auto& [ink, count] : drawn[frame][turn].inks()) {
@@ -258,7 +297,7 @@ int main(int argc, char** argv) {
     std::vector<std::string> shots;
     std::vector<std::string> pickups;
     std::vector<std::string> auras;
-    std::vector<std::string> checks{"friends", "outlines", "seen"};
+    std::vector<std::string> checks{"friends", "rings", "outlines", "seen"};
     Thresholds t;
     bool every_row = false;
     bool as_made = false;
@@ -275,7 +314,7 @@ int main(int argc, char** argv) {
     app.add_option("--aura", auras, "A sprite behind the bullets whose colours they must stand out from")
         ->allow_extra_args(false);
     app.add_option("--palette", palette_names, "Only this palette; may be repeated")->allow_extra_args(false);
-    app.add_option("--check", checks, "Only these checks: friends, outlines, seen")->allow_extra_args(false);
+    app.add_option("--check", checks, "Only these checks: friends, rings, outlines, seen")->allow_extra_args(false);
     app.add_option("--min-de", t.de, "Friend and foe are apart from this mean CIEDE2000 of their bands on")
         ->capture_default_str();
     app.add_option("--min-dl", t.dl, "... and with one band this much lighter or darker")->capture_default_str();
@@ -320,6 +359,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const bool check_friends = std::ranges::count(checks, "friends") > 0;
+    const bool check_rings = std::ranges::count(checks, "rings") > 0;
     const bool check_outlines = std::ranges::count(checks, "outlines") > 0;
     const bool check_seen = std::ranges::count(checks, "seen") > 0;
 
@@ -410,11 +450,32 @@ int main(int argc, char** argv) {
                                         fmt::format("dE {:.1f} dL {:.1f}, {}", d.de, d.dl, where)});
                 }
             }
-            if (check_seen) {
-                std::map<Ink, Lab> ink_labs;
-                for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
-                    ink_labs[ink] = seen_ink(ink);
+            std::map<Ink, Lab> ink_labs;
+            for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
+                ink_labs[ink] = seen_ink(ink);
+            }
+            // Where the palette holds no colour that far from the hostiles' ring, a friendly body must come near the
+            // farthest that it may wear, prim or base.
+            auto reach = [&](Ink from, std::initializer_list<Ink> inks, double need) {
+                double best = 0;
+                for (Ink ink : inks) best = std::max(best, ciede2000(seen_ink(ink), seen_ink(from)));
+                return best >= need ? need : t.reach * best;
+            };
+            if (check_rings) {
+                const double need = reach(Ink::dark, {Ink::prim, Ink::base}, t.ring);
+                std::set<std::string> measured;
+                for (const Pair& pair : pairs) {
+                    // The hostiles' rings are all the palette's dark: a friendly look is measured once.
+                    if (!measured.insert(pair.friend_look).second) continue;
+                    const Crossing c =
+                        worst_crossing(friendly_looks.at(pair.friend_look), seen_ink(Ink::dark), ink_labs, need);
+                    findings.push_back(
+                        {"rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
+                         fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, frame {} at {} degrees",
+                                     100 * c.share, need, c.frame, c.angle)});
                 }
+            }
+            if (check_seen) {
                 for (const auto& [ground, looks] : bands) {
                     const Lab under = seen_ink(ground);
                     // Where the palette holds no colour that far from the ground, the look must come near the

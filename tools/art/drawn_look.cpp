@@ -148,7 +148,9 @@ DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle) :
             }
             picture_.set(x + margin, y + margin, original);
             bands_[depth_of(sprite, x - 1, y - 1)].push_back(index);
+            bands_[body].push_back(index);
             ++inks_[original];
+            ++body_inks_[original];
         }
     }
     for (int depth = 1; depth < depths; ++depth) {
@@ -156,7 +158,7 @@ DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle) :
     }
 }
 
-std::array<Linear, depths> DrawnLook::bands(const Palette& palette, Ink ground, bool crt) const {
+BandLight DrawnLook::bands(const Palette& palette, Ink ground, bool crt) const {
     std::vector<Rgb> screen;
     screen.reserve(static_cast<std::size_t>(picture_.width()) * picture_.height());
     for (int y = 0; y < picture_.height(); ++y) {
@@ -169,8 +171,8 @@ std::array<Linear, depths> DrawnLook::bands(const Palette& palette, Ink ground, 
     std::vector<Linear> light;
     light.reserve(screen.size());
     for (Rgb c : screen) light.push_back(linear_of_srgb(c));
-    std::array<Linear, depths> result;
-    for (int depth = 0; depth < depths; ++depth) result[depth] = mean_of(light, bands_[depth]);
+    BandLight result;
+    for (int band = 0; band <= body; ++band) result[band] = mean_of(light, bands_[band]);
     return result;
 }
 

@@ -14,6 +14,9 @@ namespace art {
 // palette forces it. At a glance a small sprite is a few concentric bands: the ring that the game draws around it, the
 // sprite's edge (the pixels beside a clear one), the row inside it and the rest.
 constexpr int depths = 4;
+// After the bands comes the body: all of the sprite's own pixels together, the one colour that a look is at a glance.
+constexpr int body = depths;
+using BandLight = std::array<Linear, depths + 1>;
 
 class DrawnLook {
 public:
@@ -22,9 +25,9 @@ public:
     // sprite: the nearest texel to each pixel's centre.
     DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle);
 
-    // The mean colour of each band in linear light, on a ground of that ink. A deficiency is a linear map of linear
-    // light, so it may be applied to the means.
-    std::array<Linear, depths> bands(const Palette& palette, Ink ground, bool crt) const;
+    // The mean colour of each band and of the body in linear light, on a ground of that ink. A deficiency is a linear
+    // map of linear light, so it may be applied to the means.
+    BandLight bands(const Palette& palette, Ink ground, bool crt) const;
 
     // The ground itself, far from anything drawn on it.
     static Linear ground(const Palette& palette, Ink ground, bool crt);
@@ -33,12 +36,16 @@ public:
 
     // How many of the look's pixels, ring included, wear each ink; the ground where it has no ring.
     const std::map<Ink, int>& inks() const { return inks_; }
+    // The same of the sprite's own pixels, without the ring.
+    const std::map<Ink, int>& body_inks() const { return body_inks_; }
 
 private:
     Picture picture_;  // the ring drawn in; clear is the ground, with a margin on every side for the filter's glow
-    std::array<std::vector<int>, depths> bands_;  // pixel indices; a band that a thin sprite lacks repeats the outer
+    std::array<std::vector<int>, depths + 1>
+        bands_;  // pixel indices; a band that a thin sprite lacks repeats the outer
     int angle_;
     std::map<Ink, int> inks_;
+    std::map<Ink, int> body_inks_;
 };
 
 // The four palettes that switch the CRT filter on.
