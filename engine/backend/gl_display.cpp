@@ -116,8 +116,12 @@ public:
 
     Vec usable_size() const override {
         SDL_Rect bounds{.w = first_window_size, .h = first_window_size};
-        if (SDL_GetDisplayUsableBounds(display_index(), &bounds) != 0) return display_size();
-        return vec_of(bounds.w, bounds.h);
+        const Vec usable =
+            SDL_GetDisplayUsableBounds(display_index(), &bounds) == 0 ? vec_of(bounds.w, bounds.h) : display_size();
+        // The desktop's frame round the window, its title bar above all, is known once the window has been shown.
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (SDL_GetWindowBordersSize(sdl_window(), &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+        return usable - vec_of(left + right, top + bottom);
     }
 
     Vec window_size() const override { return is_fullscreen() ? display_size() : drawable_size(); }
