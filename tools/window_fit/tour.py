@@ -106,14 +106,18 @@ def main():
     look("start")
     for key in ("Down", "Down", "z"):  # the title's "option"
         screen.press(key)
-    for _ in range(4):  # to "fullscreen"
+    for _ in range(5):  # to "window shape"
         screen.press("Down")
+    screen.press("z")
+    look("vertical")
+    # The way back from full screen, to the tallest window.
+    screen.press("Up")
     screen.press("z")
     look("fullscreen")
     screen.press("z")
-    look("windowed-again")
-    screen.press("Down")  # to "window shape"
-    for shape in ("vertical", "square", "horizontal"):
+    look("vertical-again")
+    screen.press("Down")
+    for shape in ("square", "horizontal"):
         screen.press("z")
         look(shape)
     for _ in range(5):  # "return", which saves
