@@ -17,7 +17,11 @@ for size in "${sizes[@]}"; do
     # Xvfb picks a free display and writes its number.
     Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp 2>/dev/null >"$save/display" &
     xvfb=$!
-    until [[ -s $save/display ]]; do sleep 0.1; done
+    for ((tries = 0; tries < 100; ++tries)); do
+        [[ -s $save/display ]] && break
+        sleep 0.1
+    done
+    [[ -s $save/display ]] || { echo "window_fit: Xvfb did not start" >&2; exit 1; }
     display=:$(head -n 1 "$save/display")
     DISPLAY=$display openbox >/dev/null 2>&1 &
     manager=$!
