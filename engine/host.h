@@ -14,7 +14,8 @@ public:
     virtual ~Display() = default;
 
     virtual Vec display_size() const = 0;
-    // The part of the display that a window may cover: all of it but the desktop's own panels.
+    // The room on the display for a window's picture: all of it but the desktop's own panels and the frame that it
+    // puts round the window.
     virtual Vec usable_size() const { return display_size(); }
     // The display's size while full screen.
     virtual Vec window_size() const = 0;

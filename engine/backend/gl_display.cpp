@@ -116,8 +116,9 @@ public:
 
     Vec usable_size() const override {
         SDL_Rect bounds{.w = first_window_size, .h = first_window_size};
-        if (SDL_GetDisplayUsableBounds(display_index(), &bounds) != 0) return display_size();
-        return vec_of(bounds.w, bounds.h);
+        const Vec usable =
+            SDL_GetDisplayUsableBounds(display_index(), &bounds) == 0 ? vec_of(bounds.w, bounds.h) : display_size();
+        return usable - frame_size();
     }
 
     Vec window_size() const override { return is_fullscreen() ? display_size() : drawable_size(); }
@@ -134,6 +135,7 @@ public:
 
     void set_fullscreen() override {
         SDL_ShowWindow(sdl_window());
+        frame_size();  // for the way back
         SDL_SetWindowFullscreen(sdl_window(), SDL_WINDOW_FULLSCREEN_DESKTOP);
     }
 
@@ -151,6 +153,16 @@ private:
     int display_index() const { return std::max(SDL_GetWindowDisplayIndex(sdl_window()), 0); }
     bool is_fullscreen() const { return SDL_GetWindowFlags(sdl_window()) & SDL_WINDOW_FULLSCREEN; }
 
+    // The desktop's frame round the window, its title bar above all. It is known once the window has been shown, and
+    // kept: a window in full screen has none, and a window back from it has the frame that it had before.
+    Vec frame_size() const {
+        int top = 0, left = 0, bottom = 0, right = 0;
+        if (!is_fullscreen() && SDL_GetWindowBordersSize(sdl_window(), &top, &left, &bottom, &right) == 0) {
+            last_frame = vec_of(left + right, top + bottom);
+        }
+        return last_frame;
+    }
+
     Vec drawable_size() const {
         int width = 0;
         int height = 0;
@@ -164,6 +176,8 @@ private:
         SDL_SetWindowIcon(sdl_window(), surface);
         SDL_FreeSurface(surface);
     }
+
+    mutable Vec last_frame;  // see `frame_size`
 };
 
 }  // namespace

@@ -38,6 +38,14 @@ int round_state() {
     return flow ? flow->state : -1;
 }
 
+// Whether the room's pop-up that announces a character or CRT mode is up.
+bool bonus_popup_shown() {
+    for (const hud_draw_unlock& popup : each<hud_draw_unlock>()) {
+        if (popup.chara > 0 && popup.shown) return true;
+    }
+    return false;
+}
+
 int level_select_state() {
     const game_levelselect_mgr* select = first<game_levelselect_mgr>();
     return select ? select->state : -1;
@@ -52,6 +60,14 @@ public:
         if (!game.run_until(done, 2400)) throw std::runtime_error(fmt::format("never reached {}", what));
     }
     void confirm() { game.press(Key::z); }
+    // Presses confirm in every other frame, as a player hurrying on would.
+    void confirm_until(const std::function<bool()>& done, const char* what) {
+        for (int frame = 0; frame < 2400 && !done(); frame += 2) {
+            confirm();
+            game.run();
+        }
+        if (!done()) throw std::runtime_error(fmt::format("never reached {}", what));
+    }
     void start() { game.press(Key::escape); }
     void move(int steps) {
         for (; steps > 0; --steps) game.press(Key::right);
@@ -150,6 +166,23 @@ const std::vector<MenuScreen> screens{
          progress.resultdata_time[first_level] = 999'000;
          visit.level_select();
      }},
+    // Clearing the first floor opens the whole second one: the longest list, five names.
+    {"unlock-popup-floor", 60,
+     [](Visit& visit) {
+         for (int level = 1; level <= levels_per_floor; ++level) {
+             const int index = boss_data[level].uniq_id;
+             progress.boss_progress[index] = true;
+             progress.resultdata_maxchain[index] = 999;
+             progress.resultdata_time[index] = 1000;
+         }
+         visit.level_select();
+     }},
+    // The last floor, where the strip has a floor on its left alone.
+    {"level-select-last", 30,
+     [](Visit& visit) {
+         progress.level_id = level_count;
+         visit.level_select();
+     }},
     {"results", 240,
      [](Visit& visit) {
          visit.fight(2);
@@ -168,6 +201,21 @@ const std::vector<MenuScreen> screens{
                  return popup && popup->shown;
              },
              "the palette pop-up");
+     }},
+    // After the palettes, a first clear of spinel brings a character, whose name is a text of each language.
+    {"character-popup", 60,
+     [](Visit& visit) {
+         visit.fight(3);
+         battle.boss_hp = 0;
+         visit.confirm_until(bonus_popup_shown, "the character pop-up");
+     }},
+    // Its line has two in Japanese.
+    {"crt-popup", 60,
+     [](Visit& visit) {
+         progress.crtmode_unlocked = false;
+         visit.fight(16);
+         battle.boss_hp = 0;
+         visit.confirm_until(bonus_popup_shown, "the CRT pop-up");
      }},
     {"game-over", 90,
      [](Visit& visit) {
