@@ -189,10 +189,14 @@ std::string save_map_fault(std::string_view text) {
 }
 
 bool same_save_map(std::string_view a, std::string_view b) {
-    json first = parse(a);
-    json second = parse(b);
-    if (first.is_object() && second.is_object()) first.erase(version_key), second.erase(version_key);
-    return first == second;
+    const json first = parse(a);
+    const json second = parse(b);
+    if (!first.is_object() || !second.is_object()) return first == second;
+    bool same = true;
+    for_each_field([&](const std::string& key, const auto& /*variable*/, Range /*range*/) {
+        if (key != version_key) same = same && first.value(key, json()) == second.value(key, json());
+    });
+    return same;
 }
 
 std::string merge_save_maps(std::string_view under, std::string_view over) {

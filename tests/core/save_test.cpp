@@ -187,6 +187,25 @@ TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideItOnce) {
     }
 }
 
+// The kept copy is for what the cloud's would take away, and nothing is taken by keys that the game doesn't read.
+TEST_F(Save, ACloudCopyThatChangesNothingTheGameReadsKeepsNoCopy) {
+    const std::string_view copies[] = {
+        R"({"save_data_version":101})",
+        R"({"save_data_version":101,"totalchain":7.0,"defeat_num":3})",
+        R"({"save_data_version":101,"a_later_key":[[[1]],{"b":[]}],"another":"x"})",
+    };
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        for (const std::string_view cloud : copies) {
+            SCOPED_TRACE(cloud);
+            clear_folder();
+            start_with_copies({.os = os}, rich_local, cloud);
+            EXPECT_TRUE(game->logged("loading the cloud copy"));
+            EXPECT_EQ(levels_open(), 14);
+            EXPECT_FALSE(file_exists(folder.path() / "savedata.ini.before-cloud-1"));
+        }
+    }
+}
+
 // Renamed to savedata.ini, a kept copy is what the game loads and uploads, however new the cloud's is. A start
 // without the cloud doesn't spend that: the next start with it still uploads the kept copy.
 TEST_F(Save, AKeptCopyPutBackIsLoadedAndUploadedWhateverTheCloudHolds) {
