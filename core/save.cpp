@@ -114,7 +114,8 @@ std::string why_the_cloud_copy_loses(std::string_view cloud, std::string_view lo
 void keep_what_the_cloud_replaces(std::string_view loaded, const LocalMap& local) {
     if (local.fresh || save_state.another_copy_saves || same_save_map(loaded, local.map)) return;
     if (const auto kept = keep_aside(save_path(local_file), "before-cloud", seal_save_map(local.map, true))) {
-        log_line("Save: the cloud copy replaces the local one, which is kept as {}", shown_path(*kept));
+        log_line("Save: the cloud copy replaces the local one, which {} as {}",
+                 kept->already ? "was kept already" : "is kept", shown_path(kept->path));
     } else {
         leave_untouched("cannot be kept aside before the cloud copy replaces it");
     }
@@ -158,8 +159,8 @@ void take_over() {
 void keep_the_cloud_copy_aside(std::string_view cloud) {
     if (save_state.another_copy_saves) return;
     if (const auto kept = keep_aside(save_path(cloud_save_file), "too-large", cloud)) {
-        log_line("Save: the cloud copy, too large to load, is kept as {} before an upload replaces it",
-                 shown_path(*kept));
+        log_line("Save: the cloud copy, too large to load, {} as {} before an upload replaces it",
+                 kept->already ? "was kept already" : "is kept", shown_path(kept->path));
     } else {
         save_state.cloud_copy_unkept = true;
         log_line("Save: the cloud copy cannot be kept aside, so this run uploads nothing over it");

@@ -15,7 +15,7 @@ struct SaveState {
     bool write_failed = false;                 // the last save, or a trial at start-up, could not be written
     FolderLock save_folder;                    // held by the copy of the game that saves
     bool putting_back = false;                 // a kept copy that the player put back, and which the cloud lacks yet
-    bool cloud_copy_unkept = false;  // a cloud copy that couldn't be kept aside: this run uploads nothing over it
+    bool cloud_copy_unkept = false;            // a cloud copy that couldn't be kept aside: none is sent over it
     // Once this copy has taken the folder from one that has closed, and before it saves: the services keep their files
     // there too, and what this run sent them must join what the other copy did before anything more is sent.
     std::function<void()> take_services_files = [] {};

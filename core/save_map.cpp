@@ -143,7 +143,7 @@ constexpr std::string_view save_heading = "save";
 constexpr std::string_view kept_heading = "kept save";
 
 // Undoes what an editor may do to the file without touching the map in it: a byte-order mark, lines that end in CR LF,
-// and blank lines, or none, at the end.
+// and blank lines, or none, at the end. A line of spaces or tabs is as blank.
 std::string as_written_by_the_game(std::string_view file) {
     constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
     if (file.starts_with(byte_order_mark)) file.remove_prefix(byte_order_mark.size());
@@ -151,7 +151,7 @@ std::string as_written_by_the_game(std::string_view file) {
     for (std::size_t i = 0; i < file.size(); ++i) {
         if (file[i] != '\r' || i + 1 == file.size() || file[i + 1] != '\n') plain += file[i];
     }
-    plain.erase(plain.find_last_not_of("\r\n") + 1);
+    plain.erase(plain.find_last_not_of(" \t\r\n") + 1);
     return plain + '\n';
 }
 
@@ -189,10 +189,14 @@ std::string save_map_fault(std::string_view text) {
 }
 
 bool same_save_map(std::string_view a, std::string_view b) {
-    json first = parse(a);
-    json second = parse(b);
-    if (first.is_object() && second.is_object()) first.erase(version_key), second.erase(version_key);
-    return first == second;
+    const json first = parse(a);
+    const json second = parse(b);
+    if (!first.is_object() || !second.is_object()) return first == second;
+    bool same = true;
+    for_each_field([&](const std::string& key, const auto& /*variable*/, Range /*range*/) {
+        if (key != version_key) same = same && first.value(key, json()) == second.value(key, json());
+    });
+    return same;
 }
 
 std::string merge_save_maps(std::string_view under, std::string_view over) {

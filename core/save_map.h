@@ -20,7 +20,8 @@ std::optional<std::int64_t> save_map_version(std::string_view text);
 // usable version, or holds a value of the wrong kind or out of its range. Empty if nothing does.
 std::string save_map_fault(std::string_view text);
 
-// Whether the two texts hold the same map, however they are written and whatever their versions.
+// Whether the two texts hold the same map, however they are written, whatever their versions, and whatever they hold
+// under keys that the game doesn't read.
 bool same_save_map(std::string_view a, std::string_view b);
 
 // `under` with every key and list element that `over` holds put over it. So a cloud copy that lacks a key, or the end

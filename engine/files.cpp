@@ -65,6 +65,10 @@ fs::path end_of_links(fs::path path) {
     return path.lexically_normal();
 }
 
+// Far more copies than the game keeps in any lifetime. A name numbered above it was made by hand, and isn't counted:
+// above such a number there may be none left to count on to.
+constexpr std::uintmax_t most_copies = std::uintmax_t{1} << 40;
+
 // The `<name>.<label>-<n>` with the highest n beside the file, if any. Numbers that a player skipped or freed by
 // renaming one back stay unused, so the highest is always the newest.
 std::optional<std::pair<fs::path, std::uintmax_t>> newest_beside(const fs::path& path, std::string_view label) {
@@ -78,7 +82,7 @@ std::optional<std::pair<fs::path, std::uintmax_t>> newest_beside(const fs::path&
         std::uintmax_t number = 0;
         const char* const end = name.data() + name.size();
         const auto [stop, fault] = std::from_chars(name.data() + prefix.size(), end, number);
-        if (fault == std::errc{} && stop == end && (!newest || number > newest->second))
+        if (fault == std::errc{} && stop == end && number <= most_copies && (!newest || number > newest->second))
             newest.emplace(entry->path(), number);
     }
     return newest;
@@ -208,13 +212,13 @@ std::optional<fs::path> move_aside(const fs::path& path, std::string_view label)
     return aside;
 }
 
-std::optional<fs::path> keep_aside(const fs::path& path, std::string_view label, std::string_view content) {
+std::optional<KeptAside> keep_aside(const fs::path& path, std::string_view label, std::string_view content) {
     if (const auto newest = newest_beside(path, label)) {
-        if (read_file(newest->first, content.size()) == content) return newest->first;
+        if (read_file(newest->first, content.size()) == content) return KeptAside{newest->first, true};
     }
     auto aside = free_name_beside(path, label);
     if (!aside || !write_file(*aside, content)) return {};
-    return aside;
+    return KeptAside{*aside, false};
 }
 
 void remove_stale_drafts(const fs::path& path) {

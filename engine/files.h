@@ -43,8 +43,12 @@ void delete_file(const std::filesystem::path& path);
                                                               std::string_view label = "damaged");
 // Writes the content beside the name given as the next `<name>.<label>-<n>`, unless the newest of those holds just that
 // already. Returns where the content is kept; nothing on failure.
-[[nodiscard]] std::optional<std::filesystem::path> keep_aside(const std::filesystem::path& path, std::string_view label,
-                                                              std::string_view content);
+struct KeptAside {
+    std::filesystem::path path;
+    bool already = false;  // the newest copy held just that, and nothing was written
+};
+[[nodiscard]] std::optional<KeptAside> keep_aside(const std::filesystem::path& path, std::string_view label,
+                                                  std::string_view content);
 
 // Deletes the drafts of the file, and of the copies kept beside it, that writes left half made when their process
 // died. They lie beside the file that a link names. Only for the holder of the folder's lock. Nothing else is touched:

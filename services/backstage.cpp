@@ -39,12 +39,15 @@ struct Entry {
     int value = 0;
 };
 
-// `name value`, the value held to what an int can count. Nothing for any other line.
+// `name value`, the value held to what an int can count. Nothing for any other line. The gap, and blanks at the end,
+// may be any spaces and tabs, as typed in an editor.
 std::optional<Entry> read_entry(std::string_view line) {
-    const std::size_t gap = line.find(' ');
+    constexpr std::string_view blanks = " \t";
+    line = line.substr(0, line.find_last_not_of(blanks) + 1);
+    const std::size_t gap = line.find_first_of(blanks);
     if (gap == 0 || gap == std::string_view::npos) return {};
     const std::string_view name = line.substr(0, gap);
-    const std::string_view number = line.substr(gap + 1);
+    const std::string_view number = line.substr(line.find_first_not_of(blanks, gap));
     if (!std::ranges::all_of(name, [](unsigned char c) { return std::isgraph(c); })) return {};
 
     using limits = std::numeric_limits<int>;

@@ -169,10 +169,14 @@ TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideItOnce) {
         EXPECT_EQ(progress.totalchain, 2);
         const std::filesystem::path kept = folder.path() / "savedata.ini.before-cloud-1";
         EXPECT_EQ(unseal_save_map(read_file(kept).value_or("")), rich_local);
-        EXPECT_TRUE(game->logged(kept.filename().string()));
+        EXPECT_TRUE(game->logged("which is kept as savedata.ini.before-cloud-1"));
 
-        // Starts that end before a save keep nothing more.
-        for (int start = 0; start < 3; ++start) restart({.os = os});
+        // Starts that end before a save keep nothing more, and say so.
+        for (int start = 0; start < 3; ++start) {
+            restart({.os = os});
+            EXPECT_TRUE(game->logged("which was kept already as savedata.ini.before-cloud-1"));
+            EXPECT_FALSE(game->logged("is kept as"));
+        }
         EXPECT_FALSE(file_exists(folder.path() / "savedata.ini.before-cloud-2"));
 
         // Nor does the usual start, where the cloud holds what this copy uploaded.
@@ -180,6 +184,25 @@ TEST_F(Save, TheLocalSaveThatACloudCopyReplacesIsKeptBesideItOnce) {
         restart({.os = os});
         EXPECT_EQ(save_state.save_data_version_local, 102);
         EXPECT_FALSE(file_exists(folder.path() / "savedata.ini.before-cloud-2"));
+    }
+}
+
+// The kept copy is for what the cloud's would take away, and nothing is taken by keys that the game doesn't read.
+TEST_F(Save, ACloudCopyThatChangesNothingTheGameReadsKeepsNoCopy) {
+    const std::string_view copies[] = {
+        R"({"save_data_version":101})",
+        R"({"save_data_version":101,"totalchain":7.0,"defeat_num":3})",
+        R"({"save_data_version":101,"a_later_key":[[[1]],{"b":[]}],"another":"x"})",
+    };
+    for (OsKind os : {os_kind_windows, os_kind_android}) {
+        for (const std::string_view cloud : copies) {
+            SCOPED_TRACE(cloud);
+            clear_folder();
+            start_with_copies({.os = os}, rich_local, cloud);
+            EXPECT_TRUE(game->logged("loading the cloud copy"));
+            EXPECT_EQ(levels_open(), 14);
+            EXPECT_FALSE(file_exists(folder.path() / "savedata.ini.before-cloud-1"));
+        }
     }
 }
 
@@ -216,12 +239,14 @@ TEST_F(Save, AKeptCopyPutBackIsLoadedAndUploadedWhateverTheCloudHolds) {
     }
 }
 
-// Nor do copies kept by the thousand stop a save, or a damaged one being moved aside.
+// Nor do copies kept by the thousand stop a save, or a damaged one being moved aside; nor one named by hand with the
+// highest number there is.
 TEST_F(Save, KeptCopiesNeverRunOutOfNames) {
-    for (int number = 1; number <= 1000; ++number) {
-        for (std::string_view label : {"before-cloud", "damaged"}) {
+    for (std::string_view label : {"before-cloud", "damaged"}) {
+        for (int number = 1; number <= 1000; ++number) {
             ASSERT_TRUE(write_file(fmt::format("{}.{}-{}", local.string(), label, number), "an older one"));
         }
+        ASSERT_TRUE(write_file(fmt::format("{}.{}-18446744073709551615", local.string(), label), "by hand"));
     }
     start_with_copies({.os = os_kind_windows}, rich_local, R"({"save_data_version":101,"totalchain":2})");
     EXPECT_EQ(unseal_save_map(read_file(local.string() + ".before-cloud-1001").value_or("")), rich_local);
@@ -250,6 +275,7 @@ TEST_F(Save, ACloudCopyTooLargeToLoadIsKeptBeforeAnUploadReplacesIt) {
         const std::filesystem::path kept = folder.path() / "savedata.json.too-large-1";
         EXPECT_TRUE(read_file(kept, huge.size()) == huge) << "kept whole";
         restart({.os = os});
+        EXPECT_TRUE(game->logged("was kept already as savedata.json.too-large-1"));
         EXPECT_FALSE(file_exists(folder.path() / "savedata.json.too-large-2"));
 
         save_game();
@@ -429,7 +455,9 @@ TEST_F(Save, AnEditorsHarmlessChangesAreReadThrough) {
                                       bom + sealed,
                                       bom + crlf(sealed),
                                       sealed.substr(0, sealed.size() - 1),
-                                      crlf(sealed + "\n")};
+                                      crlf(sealed + "\n"),
+                                      sealed + "  \n\t\n",
+                                      crlf(sealed + "\t\n\n")};
         for (const std::string& file : edited) {
             start_with_local(file);
             EXPECT_EQ(progress.totalchain, 7) << file;

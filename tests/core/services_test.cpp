@@ -144,11 +144,13 @@ TEST(Ledger, AFileThatCannotBeReadIsMovedAsideAndNeverOverwritten) {
 }
 
 TEST(Ledger, AFileAnEditorStoredIsReadAsItWas) {
-    for (const std::string_view content : {"ACV_LOVE 1\r\nDEFEATNUM 7\r\n",
-                                           "\xEF\xBB\xBF"
-                                           "ACV_LOVE 1\nDEFEATNUM 7\n\n\n",
-                                           "\xEF\xBB\xBF"
-                                           "ACV_LOVE 1\r\nDEFEATNUM 7"}) {
+    for (const std::string_view content :
+         {"ACV_LOVE 1\r\nDEFEATNUM 7\r\n",
+          "\xEF\xBB\xBF"
+          "ACV_LOVE 1\nDEFEATNUM 7\n\n\n",
+          "\xEF\xBB\xBF"
+          "ACV_LOVE 1\r\nDEFEATNUM 7",
+          "ACV_LOVE\t1\nDEFEATNUM  7 \n", "ACV_LOVE 1\t\r\nDEFEATNUM\t \t7\r\n \r\n"}) {
         const TempFolder folder;
         ASSERT_TRUE(write_file(ledger_in(folder), content));
         Ledger ledger(ledger_in(folder));
