@@ -59,7 +59,7 @@ for boss in ${@:-$(ls bosses | grep -v '^common$')}; do
         ':!docs/' ':!*.md' ':!*.score' ':!*.sheet' ':!*.svg')
     # A path ends in a slash or a dot, after which no word can end, so the paths are not looked for as words.
     if { git grep -n -F -e "bosses/$boss/" -e "art/bosses/$boss.h" "${outside[@]}" || true
-        git grep -n -w -E "$pattern" "${outside[@]}" || true; } | sort -u | sed "s/^/$boss: /" | grep .; then
+        [[ -z $pattern ]] || git grep -n -w -E "$pattern" "${outside[@]}" || true; } | sort -u | sed "s/^/$boss: /" | grep .; then
         found=1
     fi
 done
