@@ -67,6 +67,7 @@ target_link_libraries(playtest PRIVATE harness CLI11::CLI11)
 add_test(NAME Playtest.TheCampaignUnlocksEverything COMMAND playtest --campaign --pilot bot --top-up)
 # Nothing but a boss's own files names anything of it, so that it can go with them.
 add_test(NAME Bosses.NoneIsNamedOutsideItsOwnFiles COMMAND ${PROJECT_SOURCE_DIR}/tools/check_bosses_apart.sh)
+add_test(NAME Bosses.TheCheckFindsEveryWayOfNamingABoss COMMAND ${PROJECT_SOURCE_DIR}/tests/tools/bosses_apart_test.sh)
 
 include(GoogleTest)
 sources_in(test_sources tests)
