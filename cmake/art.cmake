@@ -81,6 +81,18 @@ add_test(NAME Art.CrossedRingsFailRingAgainstBody COMMAND bullet_contrast ${cros
 set_tests_properties(Art.CrossedRingsFailRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
                      "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_star_projectile_friend:")
 
+# A pickup's edge is all its outline, and where prim is the grey of the hostiles' ring that edge alone is most of a small
+# pickup: one that keeps the rest base is as far as the palette lets it be, one with prim inside could be farther.
+set(outlined_pickups ${PROJECT_SOURCE_DIR}/tests/tools/sheets/outlined_pickups.sheet --palette ukiyoe --check rings)
+add_test(NAME Art.HollowPickupPassesAsFarAsThePaletteLets COMMAND bullet_contrast ${outlined_pickups}
+                                                                  --pickup=s_hollow_drop)
+set_tests_properties(Art.HollowPickupPassesAsFarAsThePaletteLets PROPERTIES PASS_REGULAR_EXPRESSION
+                     "rings: 0 failing, 1 palette-limited \\(ukiyoe 1\\)")
+add_test(NAME Art.FilledPickupFailsShortOfThePalettesBound COMMAND bullet_contrast ${outlined_pickups}
+                                                                   --pickup=s_filled_drop)
+set_tests_properties(Art.FilledPickupFailsShortOfThePalettesBound PROPERTIES PASS_REGULAR_EXPRESSION
+                     "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_filled_drop: .* makes 0\\.8[78]")
+
 # The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, no
 # friend mostly the colour of the hostiles' ring, and seen on the field, the boss, the lettering and the Break's aura;
 # every `_projectile` of the characters is a shot. It

@@ -196,6 +196,40 @@ double apart_margin(const Distance& d, const Thresholds& t) {
     return std::max(std::min(d.de / t.de, d.dl / t.dl), d.de / t.far);
 }
 
+// The farthest apart that a hostile and a friendly look can be in a palette and vision: the rings are the game's
+// (dark around a foe; prim around a friend, or the field beside a look drawn without one), and each of the sprite's own
+// bands takes the two inks, one of each look, that are farthest apart of those that the looks may wear: a hostile any
+// but prim, and not the field's base at its edge, where it would not be seen; a friend prim or base, and prim at the
+// edge of a look without a ring, its only outline. No look is one ink
+// in every band, nor are the bands of one look free of each other, so this is more than any art reaches: where even it
+// falls short of a bar, the palette, not the art, is what holds the pair together.
+Distance best_reachable(const std::map<Ink, Lab>& inks, bool ringed) {
+    const Ink friend_ring = ringed ? Ink::prim : Ink::base;
+    Distance best{.de = ciede2000(inks.at(Ink::dark), inks.at(friend_ring)) / depths};
+    for (int depth = 1; depth < depths; ++depth) {
+        const std::vector<Ink> friendly =
+            depth == 1 && !ringed ? std::vector{Ink::prim} : std::vector{Ink::prim, Ink::base};
+        double de = 0;
+        const std::vector<Ink> hostile =
+            depth == 1 ? std::vector{Ink::scnd, Ink::dark} : std::vector{Ink::scnd, Ink::dark, Ink::base};
+        for (Ink h : hostile) {
+            for (Ink f : friendly) {
+                de = std::max(de, ciede2000(inks.at(h), inks.at(f)));
+                best.dl = std::max(best.dl, std::abs(inks.at(h).l - inks.at(f).l));
+            }
+        }
+        best.de += de / depths;
+    }
+    return best;
+}
+
+// The bars that a palette lets a pair reach: the usual ones, or `reach` of the best where that is short of them.
+Thresholds within_reach(const Distance& best, Thresholds t) {
+    if (best.de < t.de) t.de = t.reach * best.de;
+    if (best.dl < t.dl) t.dl = t.reach * best.dl;
+    return t;
+}
+
 // Frames of unequal counts are laid side by side, the shorter one repeating, both turned alike; a pair is its worst.
 Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& t) {
     std::optional<Distance> worst;
@@ -220,27 +254,47 @@ Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& 
 struct Crossing {
     double figure = 0;
     double share = 0;  // of the body's pixels that are close to the ring
+    double bound = 2;  // the figure of the closest share that the palette leaves it
     int frame = 0;
     int angle = 0;
 };
 
-// Where the palette's prim is itself that close to the ring (ukiyoe, sugary and donut with deuteranopia, blessing with
-// protanopia), a friend must be mostly base: its prim ring and edge alone tell it from a foe's flat body.
-Crossing worst_crossing(const Frames& drawn, Lab ring, const std::map<Ink, Lab>& inks, double need) {
+// The figure of a share of a body's pixels close to the ring: 1 at half, 2 where none is.
+double crossing_figure(double share) {
+    return share > 0 ? std::min(0.5 / share, 2.0) : 2;
+}
+
+// A pixel that is also within `need` of the field reads as the field, a hole in the look, and is not the ring's
+// colour: where the field itself is close to the ring (rust, slso8, crimson and donut with protanopia), no ring shows
+// on it, and a friend with base inside is a prim ring with the field showing through, the hollow look of a friend.
+//
+// Where the palette's prim is close to the ring (ukiyoe, sugary and donut with deuteranopia, blessing with
+// protanopia), a ringed friend can still keep most of its body base: its prim ring, which the game draws, is outside
+// the body. A look drawn without a ring (a gem, a shield pickup) cannot: its edge is its only outline, which must be
+// prim like every friend's, so the fewest pixels that outline it (those with the ground above, below or beside) are
+// the share that the palette forces on it. It reaches the palette's bound when no other pixel of its body is close; a
+// pixel count needs no leeway.
+Crossing worst_crossing(const Frames& drawn, bool ringed, Lab ring, Lab field, const std::map<Ink, Lab>& inks,
+                        double need) {
+    auto close = [&](Ink ink) { return ciede2000(inks.at(ink), ring) < need && ciede2000(inks.at(ink), field) >= need; };
     std::optional<Crossing> worst;
+    auto margin = [](const Crossing& c) { return c.figure / std::min(c.bound, 1.0); };
     for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
         for (std::size_t turn = 0; turn < drawn[frame].size(); ++turn) {
-            int close = 0;
+            const DrawnLook& look = drawn[frame][turn];
+            int near = 0;
             int all = 0;
-            for (const auto& [ink, count] : drawn[frame][turn].body_inks()) {
+            for (const auto& [ink, count] : look.body_inks()) {
                 all += count;
-                if (ciede2000(inks.at(ink), ring) < need) close += count;
+                if (close(ink)) near += count;
             }
-            Crossing c{.share = static_cast<double>(close) / std::max(all, 1),
+            const int forced = !ringed && close(Ink::prim) ? look.outline_pixels() : 0;
+            Crossing c{.share = static_cast<double>(near) / std::max(all, 1),
                        .frame = static_cast<int>(frame),
                        .angle = turns[turn]};
-            c.figure = c.share > 0 ? 0.5 / c.share : 2;
-            if (!worst || c.figure < worst->figure) worst = c;
+            c.figure = crossing_figure(c.share);
+            c.bound = crossing_figure(static_cast<double>(forced) / std::max(all, 1));
+            if (!worst || margin(c) < margin(*worst)) worst = c;
         }
     }
     return *worst;
@@ -284,8 +338,9 @@ Sight worst_on_ground(const Bands& look, const Frames& drawn, Lab under, const s
 struct Finding {
     std::string check;
     std::string what;
-    double figure;  // below 1 fails
+    double figure;  // below 1 fails, unless the palette's own colours keep it there
     std::string detail;
+    bool limited = false;  // below 1, but as far as the palette lets it come
 };
 
 }  // namespace
@@ -417,6 +472,7 @@ int main(int argc, char** argv) {
                friendly_looks.size(), pairs.size(), grounds.size(), turns.size());
     std::map<std::string, int> failing;
     int given = 0;  // failings that the palettes' own colours make
+    std::map<std::string, std::map<std::string, int>> limited;  // by check and palette
     std::map<std::string, double> smallest;
     for (const Palette& palette : std::span(palette_list).subspan(1)) {
         if (!palette_names.empty() && std::ranges::count(palette_names, palette.name) == 0) continue;
@@ -441,18 +497,32 @@ int main(int argc, char** argv) {
                 findings.push_back({"outlines", "dark ring / prim ring", ring / t.ring,
                                     fmt::format("dE {:.1f}; the palette's own, told apart by the bands", ring)});
             }
-            if (check_friends) {
-                for (const Pair& pair : pairs) {
-                    const Distance d = worst_pair(on_field.at(pair.hostile), on_field.at(pair.friend_look), t);
-                    const std::string what = fmt::format("{} / {}", pair.hostile, pair.friend_look);
-                    const std::string where = fmt::format("frame {} at {} degrees", d.frame, d.angle);
-                    findings.push_back({"friends", what, apart_margin(d, t),
-                                        fmt::format("dE {:.1f} dL {:.1f}, {}", d.de, d.dl, where)});
-                }
-            }
             std::map<Ink, Lab> ink_labs;
             for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
                 ink_labs[ink] = seen_ink(ink);
+            }
+            auto ringed = [&](const std::string& name) { return !std::ranges::count(pickups, name); };
+            if (check_friends) {
+                const std::map<bool, Distance> best{{true, best_reachable(ink_labs, true)},
+                                                    {false, best_reachable(ink_labs, false)}};
+                for (const Pair& pair : pairs) {
+                    const Bands& hostile = on_field.at(pair.hostile);
+                    const Bands& friendly = on_field.at(pair.friend_look);
+                    const Distance d = worst_pair(hostile, friendly, t);
+                    Finding finding{"friends", fmt::format("{} / {}", pair.hostile, pair.friend_look),
+                                    apart_margin(d, t),
+                                    fmt::format("dE {:.1f} dL {:.1f}, frame {} at {} degrees", d.de, d.dl, d.frame,
+                                                d.angle)};
+                    const Distance& most = best.at(ringed(pair.friend_look));
+                    const Thresholds palettes = within_reach(most, t);
+                    if (finding.figure < 1 && (palettes.de < t.de || palettes.dl < t.dl)) {
+                        const Distance within = worst_pair(hostile, friendly, palettes);
+                        finding.limited = apart_margin(within, palettes) >= 1;
+                        finding.detail += fmt::format("; the palette's best dE {:.1f} dL {:.1f} ({:.2f})", most.de,
+                                                      most.dl, apart_margin(most, t));
+                    }
+                    findings.push_back(finding);
+                }
             }
             // Where the palette holds no colour that far from the hostiles' ring, a friendly body must come near the
             // farthest that it may wear, prim or base.
@@ -467,12 +537,17 @@ int main(int argc, char** argv) {
                 for (const Pair& pair : pairs) {
                     // The hostiles' rings are all the palette's dark: a friendly look is measured once.
                     if (!measured.insert(pair.friend_look).second) continue;
-                    const Crossing c =
-                        worst_crossing(friendly_looks.at(pair.friend_look), seen_ink(Ink::dark), ink_labs, need);
-                    findings.push_back(
-                        {"rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
-                         fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, frame {} at {} degrees",
-                                     100 * c.share, need, c.frame, c.angle)});
+                    const Crossing c = worst_crossing(friendly_looks.at(pair.friend_look), ringed(pair.friend_look),
+                                                      seen_ink(Ink::dark), seen_ink(Ink::base), ink_labs, need);
+                    Finding finding{
+                        "rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
+                        fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, frame {} at {} degrees",
+                                    100 * c.share, need, c.frame, c.angle)};
+                    if (c.bound < 1) {
+                        finding.limited = c.figure >= c.bound;
+                        finding.detail += fmt::format("; its outline alone makes {:.2f}", c.bound);
+                    }
+                    findings.push_back(finding);
                 }
             }
             if (check_seen) {
@@ -489,14 +564,20 @@ int main(int argc, char** argv) {
                     const double friendly_need = reach({Ink::prim, Ink::scnd, Ink::dark, Ink::base});
                     for (const auto& [name, look] : looks) {
                         const bool hostile = hostile_looks.contains(name);
+                        const Frames& frames = hostile ? hostile_looks.at(name) : friendly_looks.at(name);
                         const double need = hostile ? hostile_need : friendly_need;
-                        const Sight d = worst_on_ground(
-                            look, hostile ? hostile_looks.at(name) : friendly_looks.at(name), under, ink_labs, need, t);
-                        findings.push_back(
-                            {"seen", fmt::format("{} on {}", name, grounds.at(ground)), d.figure,
-                             fmt::format(
-                                 "dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees", d.de,
-                                 need, 100 * d.share, d.frame, d.angle)});
+                        const Sight d = worst_on_ground(look, frames, under, ink_labs, t.seen, t);
+                        Finding finding{
+                            "seen", fmt::format("{} on {}", name, grounds.at(ground)), d.figure,
+                            fmt::format("dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees",
+                                        d.de, t.seen, 100 * d.share, d.frame, d.angle)};
+                        if (d.figure < 1 && need < t.seen) {
+                            const Sight within = worst_on_ground(look, frames, under, ink_labs, need, t);
+                            finding.limited = within.figure >= 1;
+                            finding.detail += fmt::format("; the palette's farthest makes {:.1f} ({:.2f} of it)",
+                                                          need / t.reach, within.figure);
+                        }
+                        findings.push_back(finding);
                     }
                 }
             }
@@ -504,11 +585,17 @@ int main(int argc, char** argv) {
             for (const Finding& finding : findings) {
                 const std::string key = fmt::format("{} {}", finding.check, name_of(vision));
                 if (!smallest.contains(key) || finding.figure < smallest[key]) smallest[key] = finding.figure;
-                if (finding.figure < 1) ++failing[finding.check];
-                if (finding.figure < 1 && finding.check == "outlines") ++given;
+                if (finding.limited) {
+                    ++limited[finding.check][std::string(palette.name)];
+                } else if (finding.figure < 1) {
+                    ++failing[finding.check];
+                    if (finding.check == "outlines") ++given;
+                }
+                // What the palettes hold back is printed too, for the notes that must name it.
                 if (finding.figure < 1 || every_row) {
-                    fmt::print("{:<12} {:<13} {:<9} {:5.2f}  {}: {}\n", palette.name, name_of(vision), finding.check,
-                               finding.figure, finding.what, finding.detail);
+                    fmt::print("{:<12} {:<13} {:<9} {:5.2f}{}  {}: {}\n", palette.name, name_of(vision),
+                               finding.check, finding.figure, finding.limited ? " palette-limited" : "",
+                               finding.what, finding.detail);
                 }
             }
         }
@@ -516,6 +603,15 @@ int main(int argc, char** argv) {
     int total = 0;
     for (const std::string& check : checks) {
         fmt::print("{}: {} failing", check, failing[check]);
+        if (limited.contains(check)) {
+            int all = 0;
+            std::string where;
+            for (const auto& [palette, count] : limited[check]) {
+                all += count;
+                where += fmt::format("{}{} {}", where.empty() ? "" : ", ", palette, count);
+            }
+            fmt::print(", {} palette-limited ({})", all, where);
+        }
         for (Vision vision : visions) {
             const std::string key = fmt::format("{} {}", check, name_of(vision));
             if (smallest.contains(key)) fmt::print(", smallest {:.2f} with {}", smallest[key], name_of(vision));

@@ -147,6 +147,12 @@ DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle) :
                 continue;
             }
             picture_.set(x + margin, y + margin, original);
+            const int sx = x - 1;
+            const int sy = y - 1;
+            if (sprite.at(sx - 1, sy) == Ink::clear || sprite.at(sx + 1, sy) == Ink::clear ||
+                sprite.at(sx, sy - 1) == Ink::clear || sprite.at(sx, sy + 1) == Ink::clear) {
+                ++outline_pixels_;
+            }
             bands_[depth_of(sprite, x - 1, y - 1)].push_back(index);
             bands_[body].push_back(index);
             ++inks_[original];

@@ -38,6 +38,9 @@ public:
     const std::map<Ink, int>& inks() const { return inks_; }
     // The same of the sprite's own pixels, without the ring.
     const std::map<Ink, int>& body_inks() const { return body_inks_; }
+    // How many of the sprite's own pixels have the ground above, below or beside them: the fewest that outline it,
+    // which is all the outline that a look drawn without a ring has.
+    int outline_pixels() const { return outline_pixels_; }
 
 private:
     Picture picture_;  // the ring drawn in; clear is the ground, with a margin on every side for the filter's glow
@@ -46,6 +49,7 @@ private:
     int angle_;
     std::map<Ink, int> inks_;
     std::map<Ink, int> body_inks_;
+    int outline_pixels_ = 0;
 };
 
 // The four palettes that switch the CRT filter on.
