@@ -8,13 +8,16 @@
 //   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker, or a mean of 30.
 // - rings: the ring around a hostile against the body of each friendly look above: less than half of a friend's own
 //   pixels may be within 10 in CIEDE2000 of it (or 0.8 of the farthest that prim and base offer), for at a glance a
-//   small look is the colour that most of it wears.
+//   small look is the colour that most of it wears; a pixel of the field's colour is a hole, not the ring's colour.
 // - outlines: the ring around a hostile against the ring around a friend, on its own. They are the palette's dark and
 //   prim, so this is printed for each palette but fails nothing: where they are close, the bands tell the looks apart.
 // - seen: every look on the field, and every hostile look also on what else it passes over: the boss's body, shade
 //   and face, the HUD's lettering and the Break's aura. Seen is one band, or 12 % of the pixels, at least 15 in
 //   CIEDE2000 from the ground, or, where the palette has no colour that far from it, 0.8 of the farthest that the look
 //   may wear.
+//
+// A finding that the palette's own colours hold below its bar, while the look comes as near as they let it, is printed
+// as palette-limited and fails nothing; the rest fail.
 
 #include <fmt/core.h>
 
@@ -276,7 +279,9 @@ double crossing_figure(double share) {
 // pixel count needs no leeway.
 Crossing worst_crossing(const Frames& drawn, bool ringed, Lab ring, Lab field, const std::map<Ink, Lab>& inks,
                         double need) {
-    auto close = [&](Ink ink) { return ciede2000(inks.at(ink), ring) < need && ciede2000(inks.at(ink), field) >= need; };
+    auto close = [&](Ink ink) {
+        return ciede2000(inks.at(ink), ring) < need && ciede2000(inks.at(ink), field) >= need;
+    };
     std::optional<Crossing> worst;
     auto margin = [](const Crossing& c) { return c.figure / std::min(c.bound, 1.0); };
     for (std::size_t frame = 0; frame < drawn.size(); ++frame) {
@@ -471,7 +476,7 @@ int main(int argc, char** argv) {
     fmt::print("{} hostile looks, {} friendly, {} pairs, {} grounds; {} turns of each frame\n", hostile_looks.size(),
                friendly_looks.size(), pairs.size(), grounds.size(), turns.size());
     std::map<std::string, int> failing;
-    int given = 0;  // failings that the palettes' own colours make
+    int given = 0;                                              // failings that the palettes' own colours make
     std::map<std::string, std::map<std::string, int>> limited;  // by check and palette
     std::map<std::string, double> smallest;
     for (const Palette& palette : std::span(palette_list).subspan(1)) {
@@ -509,10 +514,9 @@ int main(int argc, char** argv) {
                     const Bands& hostile = on_field.at(pair.hostile);
                     const Bands& friendly = on_field.at(pair.friend_look);
                     const Distance d = worst_pair(hostile, friendly, t);
-                    Finding finding{"friends", fmt::format("{} / {}", pair.hostile, pair.friend_look),
-                                    apart_margin(d, t),
-                                    fmt::format("dE {:.1f} dL {:.1f}, frame {} at {} degrees", d.de, d.dl, d.frame,
-                                                d.angle)};
+                    Finding finding{
+                        "friends", fmt::format("{} / {}", pair.hostile, pair.friend_look), apart_margin(d, t),
+                        fmt::format("dE {:.1f} dL {:.1f}, frame {} at {} degrees", d.de, d.dl, d.frame, d.angle)};
                     const Distance& most = best.at(ringed(pair.friend_look));
                     const Thresholds palettes = within_reach(most, t);
                     if (finding.figure < 1 && (palettes.de < t.de || palettes.dl < t.dl)) {
@@ -593,9 +597,8 @@ int main(int argc, char** argv) {
                 }
                 // What the palettes hold back is printed too, for the notes that must name it.
                 if (finding.figure < 1 || every_row) {
-                    fmt::print("{:<12} {:<13} {:<9} {:5.2f}{}  {}: {}\n", palette.name, name_of(vision),
-                               finding.check, finding.figure, finding.limited ? " palette-limited" : "",
-                               finding.what, finding.detail);
+                    fmt::print("{:<12} {:<13} {:<9} {:5.2f}{}  {}: {}\n", palette.name, name_of(vision), finding.check,
+                               finding.figure, finding.limited ? " palette-limited" : "", finding.what, finding.detail);
                 }
             }
         }
