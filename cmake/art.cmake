@@ -81,6 +81,16 @@ add_test(NAME Art.CrossedRingsFailRingAgainstBody COMMAND bullet_contrast ${cros
 set_tests_properties(Art.CrossedRingsFailRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
                      "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_star_projectile_friend:")
 
+# A friend mostly of the ring's colour is no foe's ring when it is an outline around a broad hole; base in thin lines is
+# no hole.
+set(hollow_friends ${PROJECT_SOURCE_DIR}/tests/tools/sheets/hollow_friends.sheet --palette ukiyoe --check rings --all)
+add_test(NAME Art.HollowFriendPassesRingAgainstBody COMMAND bullet_contrast ${hollow_friends})
+set_tests_properties(Art.HollowFriendPassesRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
+                     "ukiyoe +deuteranopia +rings +1\\.[0-9]+ +dark ring / s_bun_projectile_friend: 5[0-9]% .* hole of 4[0-9]%")
+add_test(NAME Art.ThinLinedFriendFailsRingAgainstBody COMMAND bullet_contrast ${hollow_friends})
+set_tests_properties(Art.ThinLinedFriendFailsRingAgainstBody PROPERTIES PASS_REGULAR_EXPRESSION
+                     "ukiyoe +deuteranopia +rings +0\\.[0-9]+ +dark ring / s_stripes_projectile_friend: .* hole of 0%")
+
 # A pickup's edge is all its outline, and where prim is the grey of the hostiles' ring that edge alone is most of a small
 # pickup: one that keeps the rest base is as far as the palette lets it be, one with prim inside could be farther.
 set(outlined_pickups ${PROJECT_SOURCE_DIR}/tests/tools/sheets/outlined_pickups.sheet --palette ukiyoe --check rings)

@@ -8,7 +8,8 @@
 //   of the bands of at least 12 and one of the sprite's own bands at least 10 lighter or darker, or a mean of 30.
 // - rings: the ring around a hostile against the body of each friendly look above: less than half of a friend's own
 //   pixels may be within 10 in CIEDE2000 of it (or 0.8 of the farthest that prim and base offer), for at a glance a
-//   small look is the colour that most of it wears; a pixel of the field's colour is a hole, not the ring's colour.
+//   small look is the colour that most of it wears; a pixel of the field's colour is a hole, not the ring's colour,
+//   and so is a broad patch inside the look's edge of any colour off the ring's, from a quarter of the body.
 // - outlines: the ring around a hostile against the ring around a friend, on its own. They are the palette's dark and
 //   prim, so this is printed for each palette but fails nothing: where they are close, the bands tell the looks apart.
 // - seen: every look on the field, and every hostile look also on what else it passes over: the boss's body, shade
@@ -26,6 +27,7 @@
 #include <array>
 #include <cmath>
 #include <fstream>
+#include <functional>
 #include <map>
 #include <optional>
 #include <regex>
@@ -253,10 +255,12 @@ Distance worst_pair(const Bands& hostile, const Bands& other, const Thresholds& 
 // where most of a friend's own pixels are as close to the dark line around a foe as `need`, a player who catches the
 // ring of a foe in a crowd takes it for a friend, however far apart the bands are. (A friend's ring is never seen
 // alone: the prim edge and the base row inside it make the pattern that a flat body lacks, which the friends check
-// measures.) The figure is below 1 where half of the body or more is that close, in the look's worst frame and turn.
+// measures.) The figure is below 1 where half of the body or more is that close, unless the look is an outline around
+// a hole (below), in the look's worst frame and turn.
 struct Crossing {
     double figure = 0;
     double share = 0;  // of the body's pixels that are close to the ring
+    double hole = 0;   // of the body's pixels in its largest hole (below)
     double bound = 2;  // the figure of the closest share that the palette leaves it
     int frame = 0;
     int angle = 0;
@@ -265,6 +269,56 @@ struct Crossing {
 // The figure of a share of a body's pixels close to the ring: 1 at half, 2 where none is.
 double crossing_figure(double share) {
     return share > 0 ? std::min(0.5 / share, 2.0) : 2;
+}
+
+// A look mostly of the ring's colour that is an outline around a hole reads as the field seen through it, not as a
+// foe's ring: the burger bun's friend, a grey oval around the field's blue with deuteranopia in ukiyoe, is plainly no
+// foe. A hole is a patch of pixels inside the edge row, side by side, none close to the ring, and two pixels across
+// somewhere (a 2 x 2 square of it): a one-pixel line or dot is a mark drawn on the body, which at a glance wears the
+// body's colour (the fries' friend with one line along it is a grey bar). It counts from a quarter of the body, a
+// bar that lies in the gap of the art as pictured: the star with its base in thin lines (a hole of 18 %) and the slime
+// shot (21 %) are grey bodies with a mark drawn on them, the ghost's shot (27 %), the burger (29 %), the bun (37 %)
+// and the rice cake (39 %) are grey outlines with the field inside.
+constexpr double hole_share = 0.25;
+
+// The pixels of the largest hole in the sprite, or 0 where none is two pixels across.
+int largest_hole(const Picture& sprite, const std::function<bool(Ink)>& close) {
+    auto painted = [&](int x, int y) { return sprite.at(x, y) != Ink::clear; };
+    auto open = [&](int x, int y) {
+        if (!painted(x, y) || close(sprite.at(x, y))) return false;
+        for (int dy = -1; dy <= 1; ++dy) {
+            for (int dx = -1; dx <= 1; ++dx) {
+                if (!painted(x + dx, y + dy)) return false;  // on the edge row: a notch, not a hole
+            }
+        }
+        return true;
+    };
+    const int width = sprite.width();
+    std::vector<bool> visited(static_cast<std::size_t>(width) * sprite.height());
+    int largest = 0;
+    for (int y = 0; y < sprite.height(); ++y) {
+        for (int x = 0; x < width; ++x) {
+            if (visited[y * width + x] || !open(x, y)) continue;
+            int size = 0;
+            bool broad = false;
+            std::vector<std::pair<int, int>> todo{{x, y}};
+            visited[y * width + x] = true;
+            while (!todo.empty()) {
+                const auto [px, py] = todo.back();
+                todo.pop_back();
+                ++size;
+                broad = broad || (open(px + 1, py) && open(px, py + 1) && open(px + 1, py + 1));
+                for (const auto& [nx, ny] : {std::pair{px + 1, py}, {px - 1, py}, {px, py + 1}, {px, py - 1}}) {
+                    if (nx < 0 || ny < 0 || nx >= width || ny >= sprite.height()) continue;
+                    if (visited[ny * width + nx] || !open(nx, ny)) continue;
+                    visited[ny * width + nx] = true;
+                    todo.push_back({nx, ny});
+                }
+            }
+            if (broad) largest = std::max(largest, size);
+        }
+    }
+    return largest;
 }
 
 // A pixel that is also within `need` of the field reads as the field, a hole in the look, and is not the ring's
@@ -297,7 +351,8 @@ Crossing worst_crossing(const Frames& drawn, bool ringed, Lab ring, Lab field, c
             Crossing c{.share = static_cast<double>(near) / std::max(all, 1),
                        .frame = static_cast<int>(frame),
                        .angle = turns[turn]};
-            c.figure = crossing_figure(c.share);
+            c.hole = static_cast<double>(largest_hole(look.sprite(), close)) / std::max(all, 1);
+            c.figure = std::max(crossing_figure(c.share), std::min(c.hole / hole_share, 2.0));
             c.bound = crossing_figure(static_cast<double>(forced) / std::max(all, 1));
             if (!worst || margin(c) < margin(*worst)) worst = c;
         }
@@ -545,8 +600,9 @@ int main(int argc, char** argv) {
                                                       seen_ink(Ink::dark), seen_ink(Ink::base), ink_labs, need);
                     Finding finding{
                         "rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
-                        fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, frame {} at {} degrees",
-                                    100 * c.share, need, c.frame, c.angle)};
+                        fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, a hole of {:.0f}%, frame {} at "
+                                    "{} degrees",
+                                    100 * c.share, need, 100 * c.hole, c.frame, c.angle)};
                     if (c.bound < 1) {
                         finding.limited = c.figure >= c.bound;
                         finding.detail += fmt::format("; its outline alone makes {:.2f}", c.bound);

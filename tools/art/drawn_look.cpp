@@ -128,8 +128,9 @@ void crt_filter(std::vector<Rgb>& pixels, int width) {
     }
 }
 
-DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle) : picture_(0, 0), angle_(angle) {
-    const Picture sprite = turned(frame, angle);
+DrawnLook::DrawnLook(const Picture& frame, std::optional<Ink> ring, int angle)
+    : sprite_(turned(frame, angle)), picture_(0, 0), angle_(angle) {
+    const Picture& sprite = sprite_;
     const Picture ringed = outlined(sprite, Ink::base);
     picture_ = Picture(ringed.width() + 2 * margin, ringed.height() + 2 * margin);
     for (int y = 0; y < ringed.height(); ++y) {

@@ -41,8 +41,11 @@ public:
     // How many of the sprite's own pixels have the ground above, below or beside them: the fewest that outline it,
     // which is all the outline that a look drawn without a ring has.
     int outline_pixels() const { return outline_pixels_; }
+    // The sprite as turned, without its ring.
+    const Picture& sprite() const { return sprite_; }
 
 private:
+    Picture sprite_;
     Picture picture_;  // the ring drawn in; clear is the ground, with a margin on every side for the filter's glow
     std::array<std::vector<int>, depths + 1>
         bands_;  // pixel indices; a band that a thin sprite lacks repeats the outer
