@@ -14,12 +14,15 @@
 #include <thread>
 
 #include "audio/sounds.h"
+#include "combat/chain.h"
+#include "combat/damage.h"
 #include "core/settings.h"
 #include "engine/backend/openal_mixer.h"
 #include "engine/host.h"
 #include "engine/log.h"
 #include "engine/music_file.h"
 #include "engine/random.h"
+#include "tests/support/battle.h"
 
 namespace {
 
@@ -415,51 +418,80 @@ TEST(Audio, MissingFilesAreSilentAndNotRetried) {
     EXPECT_EQ(music.bgm_play_count, 0);
 }
 
-// Fifteen volleys a second and, each second, a shot that catches eleven bullets, hits and showers gems.
-void play_dense_fight_frame(int frame) {
-    const int beat = frame % 60;
-    if (frame % 4 == 0) sound_play_enemy_shot();
-    if (frame % 25 == 0) play_sound(sd_destroyed_smoke, 200, 0.9, 1.1);
-    if (frame % 300 == 20) play_sound(sd_break, 200);
-    if (beat == 0) {
-        play_sound(sd_shot_1, 70, 0.9, 1.1);
-        play_sound(sd_shot_noise, 69, 0.9, 1.1);
+// A dense fight as the real game plays it. Fifteen volleys a second; each second a shot that catches eleven bullets,
+// answered by the HUD's run of blips, and then sets a twelfth off against the boss: the loudest hit there is, since
+// the set-off adds its own crunch to the hit's, and showers gems. Every fifth second the catches fill the chain gauge
+// and the Break bursts out. And, if `hurt_every` is given, the player is hit every so many frames.
+constexpr int dense_fight_frames = 1200;
+
+std::vector<float> record_dense_fight(int hurt_every = 0) {
+    constexpr int captures = 11;
+    constexpr double catch_above_player = 32;  // where the bullets would no longer hit the player
+    constexpr double set_off_below = 120;      // where the shot's ring of riders is still short of the boss
+    std::vector<float> tape;
+    const std::unique_ptr<Mixer> loopback = open_audio_loopback(DATA_FOLDER, all_sounds, tape);
+    const struct KeepOuterMixer {
+        Mixer* outer = host.mixer;
+        ~KeepOuterMixer() { host.mixer = outer; }
+    } keep;
+    Sandbox fight(chara_alex, {.mixer = loopback.get()});
+    settings.option_music = settings.option_sound = max_volume;
+    apply_sound_volume();
+    loopback->load_effects();
+    for (; !loopback->effects_loaded(); std::this_thread::yield()) loopback->update(0);
+    start_bgm(champion_track);
+    mixer().set_position(music.bgm, champion_loop_point);
+    tape.clear();
+
+    Ref<o_projectile> shot;
+    bool caught = false;
+    for (int frame = 0; frame < dense_fight_frames; ++frame) {
+        const int second = frame / 60;
+        if (frame % 4 == 0) sound_play_enemy_shot();
+        if (hurt_every > 0 && frame % hurt_every == 0) damage_to_player(1);
+        if (frame % 60 == 0) {
+            // A Break's cut-in holds the shot of its second in slow motion.
+            const bool after_break = (second - 1) % 5 == 0;
+            if (second > 0 && !after_break) {
+                EXPECT_TRUE(caught && !shot) << "second " << second - 1 << " set off nothing";
+            }
+            shot = fight.fire();
+            caught = false;
+            continue;
+        }
+        if (shot && !caught && shot->y < player().y - catch_above_player) {
+            if (second % 5 == 0) {
+                battle.chain_high = 0;
+                battle.chain_combo = chain_combo_max - captures * battle.chain_combo_inc_rate;
+            }
+            for (int i = 0; i < captures; ++i) Sandbox::put_bullet(shot->position());
+            caught = true;
+        } else if (shot && caught && shot->y < set_off_below) {
+            Sandbox::put_bullet(shot->position()).returnable = returnable_detonate;
+        }
+        fight.survive(1);
     }
-    if (beat < 24 && beat % 2 == 0) mixer().set_pitch(play_sound(sd_projectile_chain, 100), 0.9 + beat / 40.0);
-    if (beat == 24) {
-        play_sound(sd_boss_damage_4, 80, 0.9, 1.1);
-        play_sound(sd_boss_damage_3, 79);
-    }
-    if (beat >= 40) play_sound(sd_gem_3, 20, 1, 1.1);
+    settings = {};
+    music = {};
+    return tape;
 }
 
 TEST(Audio, ADenseFightDoesNotClipAndBeingHurtStandsOut) {
-    constexpr int frames = 1200;
-    constexpr int hurt_every = 131;  // falls on a different part of the fight each time
     constexpr double hurt_seconds = 0.25;
-    const auto record = [](bool hurt) {
-        Studio studio;
-        studio.load_effects();
-        start_bgm(champion_track);
-        mixer().set_position(music.bgm, champion_loop_point);
-        for (int frame = 0; frame < frames; ++frame) {
-            play_dense_fight_frame(frame);
-            if (hurt && frame % hurt_every == 0) {
-                play_sound(sd_player_damage_1, 90, 1, 1.1);
-                play_sound(sd_player_damage_2, 89);
-            }
-            studio.run(1.0 / 60);
+    const auto unhurt = record_dense_fight();
+    double loudest = 0;
+    // Each spacing falls on other parts of the fight, and the peak depends on what the hurt meets.
+    for (int hurt_every = 97; hurt_every <= 173; hurt_every += 4) {
+        SCOPED_TRACE(hurt_every);
+        const auto hurt = record_dense_fight(hurt_every);
+        loudest = std::max(loudest, peak(hurt));
+        for (int frame = 0; frame + hurt_seconds * 60 < dense_fight_frames; frame += hurt_every) {
+            const auto level = [&](const auto& tape) { return rms(excerpt(tape, frame / 60.0, hurt_seconds)); };
+            EXPECT_GT(decibels(level(hurt) / level(unhurt)), 5) << "at frame " << frame;
         }
-        return studio.tape;
-    };
-    const auto unhurt = record(false);
-    const auto hurt = record(true);
-    // Real fights have peaks a little above this one's, and must stay under -1 dBFS.
-    EXPECT_LT(decibels(peak(hurt)), -2.5);
-    for (int frame = 0; frame < frames; frame += hurt_every) {
-        const auto level = [&](const auto& tape) { return rms(excerpt(tape, frame / 60.0, hurt_seconds)); };
-        EXPECT_GT(decibels(level(hurt) / level(unhurt)), 5) << "at frame " << frame;
     }
+    // Real fights have peaks a little above this one's, and must stay under -1 dBFS.
+    EXPECT_LT(decibels(loudest), -2.5);
 }
 
 }  // namespace

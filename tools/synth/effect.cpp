@@ -82,6 +82,7 @@ void add_layer(Signal& signal, std::span<const Word> settings) {
 Signal render_effect(const std::vector<Line>& lines) {
     Signal signal;
     double peak_db = -12;
+    double round_db = 0;
     for (const Line& line : lines) {
         const Word& first = argument(line, 1);
         if (line[0].text == "layer") {
@@ -89,6 +90,9 @@ Signal render_effect(const std::vector<Line>& lines) {
         } else if (line[0].text == "echo") {
             expect_values(line, 2);
             add_echo(signal, first, line[2]);
+        } else if (line[0].text == "round") {
+            expect_values(line, 1);
+            round_db = first.positive();
         } else if (line[0].text == "peak") {
             expect_values(line, 1);
             peak_db = first.number();
@@ -99,6 +103,8 @@ Signal render_effect(const std::vector<Line>& lines) {
     }
     if (is_silent(signal)) throw std::runtime_error("the effect is silent");
     trim_tail(signal);
+    // Only the few highest peaks come near the new ceiling, so that the sound keeps its body and loses its spikes.
+    if (round_db > 0) round_peaks(signal, peak(signal) * from_db(-round_db));
     tidy_ends(signal);
     amplify(signal, from_db(peak_db) / peak(signal));
     return signal;

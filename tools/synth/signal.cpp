@@ -67,6 +67,16 @@ void amplify(Signal& signal, double gain) {
     for (float& sample : signal) sample *= static_cast<float>(gain);
 }
 
+void round_peaks(Signal& signal, double ceiling) {
+    const double knee = ceiling * 0.7;
+    for (float& sample : signal) {
+        const double excess = std::abs(sample) - knee;
+        if (excess <= 0) continue;
+        const double rounded = knee + (ceiling - knee) * std::tanh(excess / (ceiling - knee));
+        sample = static_cast<float>(std::copysign(rounded, sample));
+    }
+}
+
 void high_pass(Signal& signal, double hertz) {
     OnePole filter(hertz);
     for (float& sample : signal) sample -= filter.low_pass(sample);

@@ -23,6 +23,8 @@ double rms(std::span<const float> signal);
 // Adds `source` to `target` from sample `at` on, as far as `target` reaches.
 void mix_into(Signal& target, const Signal& source, std::size_t at, double gain);
 void amplify(Signal& signal, double gain);
+// Rounds off the peaks that come above 0.7 of `ceiling`, so that none comes past it; what lies below is untouched.
+void round_peaks(Signal& signal, double ceiling);
 void high_pass(Signal& signal, double hertz);
 // The repeats alone, each duller than the last.
 Signal echoes(const Signal& signal, double seconds, double feedback);

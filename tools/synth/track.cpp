@@ -81,14 +81,7 @@ void add_echo(Desk& desk, const Score& score) {
 
 // Rounds off the few peaks where every voice strikes at once.
 void limit(Signal& signal) {
-    const double ceiling = from_db(track_ceiling_db);
-    const double knee = ceiling * 0.7;
-    for (float& sample : signal) {
-        const double excess = std::abs(sample) - knee;
-        if (excess <= 0) continue;
-        const double rounded = knee + (ceiling - knee) * std::tanh(excess / (ceiling - knee));
-        sample = static_cast<float>(std::copysign(rounded, sample));
-    }
+    round_peaks(signal, from_db(track_ceiling_db));
 }
 
 // The notes, drums and echo, unlevelled, going on for `ring_out` seconds past the last bar line.
