@@ -90,7 +90,9 @@ Catalogue catalogue_of(const std::map<std::string, const SheetSprite*>& sprites,
     const std::regex worn_by_friend(R"(wear\(\s*(s_\w+)\s*\);\s*make_friend\(\s*\))");
     std::set<std::string> always_friends;
     // Bullets are upright, or spin by quarter turns, unless their code turns them to their direction or aims them.
-    const std::regex turns_them(R"(angle_to_dir\s*=\s*true|turn_to\(|facing\s*=\s*(?!0;|90;|180;|270;))");
+    // The look-ahead takes the spaces itself: with `\s*` before it, the match could stop short of them and let
+    // `facing = 0;` through as a turn.
+    const std::regex turns_them(R"(angle_to_dir\s*=\s*true|turn_to\(|facing\s*=(?!\s*(?:0|90|180|270);))");
     for (const std::string& file : sources) {
         const std::string code = text_of(file);
         const bool turning = std::regex_search(code, turns_them);
