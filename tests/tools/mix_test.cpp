@@ -47,7 +47,7 @@ TEST(StandOut, FindsTheEffectsOwnBandAndFallsWithLouderMusic) {
     for (const auto& [effect, band] :
          {std::pair{tone(2000, 0.1), 5}, {tone(100, 0.3), 1}, {repitched(tone(1000, 0.2), 2), 5}}) {
         const Standing standing = stand_out(effect, music, moments, 1);
-        EXPECT_EQ(standing.band, band);
+        EXPECT_EQ(standing.hertz, band_hertz[band]);
         EXPECT_LE(standing.worst_db, standing.low_tenth_db);
         EXPECT_LT(standing.low_tenth_db, standing.median_db);
         EXPECT_NEAR(standing.median_db - stand_out(effect, louder, moments, 1).median_db, 6, 0.5);
@@ -79,6 +79,27 @@ TEST(StandOut, TheWorstMomentsAndTheTenthShowAFewLoudBeats) {
     EXPECT_NEAR(standing.median_db, 20, 1);
     const Sounding heard = sounding(band_frames(effect));
     EXPECT_NEAR(static_cast<double>(heard.count), 10, 1);  // 10 ms apart over a tenth of a second
+}
+
+// A tone near the foot of the 2 kHz octave, against music as loud as it at a pitch in the same octave: a tone over half
+// an octave above it leaves it clear in the octave around its own pitch, and one a few semitones above hides it there.
+// In the octave of `band_hertz` both seem to hide it alike.
+TEST(StandOut, AToneIsHiddenByWhatLiesNearItsOwnPitch) {
+    const Signal played = repitched(tone(1000, 0.2, 0.1), 1.5);
+    const double hertz = strongest_hertz(played);
+    EXPECT_NEAR(hertz, 1500, 3);
+    const Band around = octave_around(hertz);
+    const Sounding heard = sounding(band_frames(played, std::span(&around, 1))[0]);
+    for (const auto& [music_hertz, least_db, most_db] : {std::tuple{2600.0, 30.0, 1000.0}, {1800.0, -1.0, 1.0}}) {
+        SCOPED_TRACE(music_hertz);
+        const Signal hum = tone(music_hertz, 20, 0.1);
+        const Standing near = stand_out(heard, band_frames({hum, hum}, std::span(&around, 1))[0], moments, 1);
+        EXPECT_GE(near.low_tenth_db, least_db);
+        EXPECT_LE(near.low_tenth_db, most_db);
+        const Standing fixed = stand_out(played, band_frames({hum, hum}), moments, 1);
+        EXPECT_EQ(fixed.hertz, 2000);
+        EXPECT_NEAR(fixed.low_tenth_db, 0, 1);
+    }
 }
 
 // A sine at full scale in one ear is -3 LUFS at 1 kHz, where the weighting is flat, and louder above it.

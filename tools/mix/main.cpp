@@ -47,12 +47,11 @@ constexpr double wanted_margin_db = 6;
 constexpr double wanted_break_lu = 6;
 constexpr int moments_per_track = 400;
 constexpr double break_seconds = 0.5;
-// The HUD raises the blip by a twentieth with every bullet of a chain, from 0.9, without end.
-constexpr std::array blip_chains{1, 10, 25, 50, 75, 100, 125, 150};
+// The HUD raises the blip by a twentieth with every bullet of a chain, from 0.9, without end. A long chain is rare, so
+// the first ten steps, which every fight hears, are each measured.
+constexpr std::array blip_chains{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 25, 50, 75, 100, 125, 150};
 constexpr std::array output_rates{44100, 48000};
 constexpr double most_stray_db = -45;
-// A pure tone as strong as a whole octave of the music stands well over the few hundred hertz of it that can hide it.
-constexpr double audible_blip_db = 3;
 constexpr double shortest_note_ms = 30;    // down to 20 dB under its loudest: shorter, it is heard as a tick
 constexpr double most_seam_change_db = 1;  // either way: a dip, or a swell such as a click
 constexpr double most_cut_db = -20;        // a ring-out carried over to within a hundredth of its energy
@@ -107,17 +106,43 @@ void write_mix(int track, std::vector<Signal> music, const std::vector<Signal>& 
     synth::write_ogg(folders.mixes / fmt::format("fight_{}.ogg", track), music, 0.8);
 }
 
+double blip_pitch(int chain) {
+    return 0.9 + (chain - 1) / 20.0;
+}
+
+// The capture's blip at a step of a chain, as the mixer plays it, and the octave around the pitch it sounds at, where
+// the music can hide it.
+struct Blip {
+    int chain;
+    Signal played;
+    double hertz;  // its pitch
+    mix::Band band;
+};
+
+std::vector<Blip> read_blips(const Folders& folders) {
+    const Signal blip = read_effect(sd_projectile_chain, folders);
+    std::vector<Blip> blips;
+    for (int chain : blip_chains) {
+        Signal played = mix::repitched(blip, blip_pitch(chain));
+        const double hertz = mix::strongest_hertz(played);
+        blips.push_back({chain, std::move(played), hertz, mix::octave_around(hertz)});
+    }
+    return blips;
+}
+
 struct Fight {
     int track;
     std::vector<Signal> music;
-    mix::BandFrames frames;
+    mix::BandFrames frames;  // the octaves, then the octave of each blip
 };
 
-std::vector<Fight> read_fights(const Folders& folders) {
+std::vector<Fight> read_fights(const std::vector<Blip>& blips, const Folders& folders) {
+    std::vector<mix::Band> bands = mix::octaves();
+    for (const Blip& blip : blips) bands.push_back(blip.band);
     std::vector<Fight> fights;
     for (int track : fight_tracks()) {
         std::vector<Signal> music = read_track(track, folders);
-        mix::BandFrames frames = mix::band_frames(music);
+        mix::BandFrames frames = mix::band_frames(music, bands);
         fights.push_back({track, std::move(music), std::move(frames)});
     }
     return fights;
@@ -150,9 +175,8 @@ bool report_effects(const std::vector<Fight>& fights, const Folders& folders) {
         for (const Signal& effect : effects) {
             const mix::Standing standing = stand_out(effect, fight);
             all_stand_out = all_stand_out && standing.low_tenth_db >= wanted_margin_db;
-            fmt::print("{:>26}",
-                       fmt::format("{:+.1f} /{:+.1f} /{:+.1f} @{:.0f}", standing.worst_db, standing.low_tenth_db,
-                                   standing.median_db, mix::band_hertz[standing.band]));
+            fmt::print("{:>26}", fmt::format("{:+.1f} /{:+.1f} /{:+.1f} @{:.0f}", standing.worst_db,
+                                             standing.low_tenth_db, standing.median_db, standing.hertz));
         }
         const double burst_lu = burst_lufs - mix::Loudness(fight.music).median_half_second();
         all_stand_out = all_stand_out && burst_lu >= wanted_break_lu;
@@ -160,10 +184,6 @@ bool report_effects(const std::vector<Fight>& fights, const Folders& folders) {
         if (!folders.mixes.empty()) write_mix(fight.track, fight.music, effects, folders);
     }
     return all_stand_out;
-}
-
-double blip_pitch(int chain) {
-    return 0.9 + (chain - 1) / 20.0;
 }
 
 // From the first to the last millisecond within 20 dB of the loudest.
@@ -194,42 +214,44 @@ void write_blips(const Signal& blip, const Folders& folders) {
     }
 }
 
-bool report_blip(const std::vector<Fight>& fights, const Folders& folders) {
-    const Signal blip = read_effect(sd_projectile_chain, folders);
-    if (!folders.mixes.empty()) write_blips(blip, folders);
+bool report_blip(const std::vector<Blip>& blips, const std::vector<Fight>& fights, const Folders& folders) {
+    const Signal file = read_effect(sd_projectile_chain, folders);
+    if (!folders.mixes.empty()) write_blips(file, folders);
     fmt::print(
         "\nThe capture's blip along a chain, as the mixer plays it: its pitch; what is heard where it does not belong\n"
         "at an output of 44.1 / 48 kHz, in dB of the blip (at most {:.0f}); how long it sounds, in ms, down to 20 dB\n"
-        "under its loudest (at least {:.0f}); and, the one blip alone, how far it stands over the music nine moments\n"
-        "in ten in the track where it stands lowest, in dB (at least {:.0f}):\n\n",
-        most_stray_db, shortest_note_ms, audible_blip_db);
+        "under its loudest (at least {:.0f}); and, the one blip alone, how far it stands over the music in the octave\n"
+        "around its pitch, as the effects above (worst / nine in ten / typical, in the track where nine in ten is\n"
+        "lowest, @ the blip's pitch in Hz; at least {:.0f} nine moments in ten):\n\n",
+        most_stray_db, shortest_note_ms, wanted_margin_db);
     bool all_clean = true;
-    for (int chain : blip_chains) {
-        const double pitch = blip_pitch(chain);
+    for (std::size_t b = 0; b < blips.size(); ++b) {
+        const Blip& blip = blips[b];
+        const double pitch = blip_pitch(blip.chain);
         std::array<double, output_rates.size()> stray{};
-        std::ranges::transform(output_rates, stray.begin(), [&](int rate) { return mix::stray_db(blip, pitch, rate); });
-        const Signal played = mix::repitched(blip, pitch);
-        const double length_ms = sounding_ms(played);
-        double lowest = std::numeric_limits<double>::infinity();
+        std::ranges::transform(output_rates, stray.begin(), [&](int rate) { return mix::stray_db(file, pitch, rate); });
+        const double length_ms = sounding_ms(blip.played);
+        const mix::Sounding heard = mix::sounding(mix::band_frames(blip.played, std::span(&blip.band, 1))[0]);
+        mix::Standing lowest{.low_tenth_db = std::numeric_limits<double>::infinity()};
         int lowest_track = 0;
-        int band = 0;
         for (const Fight& fight : fights) {
-            const mix::Standing standing = stand_out(played, fight);
-            band = standing.band;
-            if (standing.low_tenth_db < lowest) {
-                lowest = standing.low_tenth_db;
+            const mix::Standing standing = mix::stand_out(heard, fight.frames[mix::band_hertz.size() + b],
+                                                          moments_per_track, static_cast<unsigned>(fight.track));
+            if (standing.low_tenth_db < lowest.low_tenth_db) {
+                lowest = standing;
                 lowest_track = fight.track;
             }
         }
         all_clean = all_clean && std::ranges::max(stray) <= most_stray_db && length_ms >= shortest_note_ms &&
-                    lowest >= audible_blip_db;
+                    lowest.low_tenth_db >= wanted_margin_db;
         fmt::print(
-            "chain {:>3}  pitch {:4.2f}   stray {:6.1f} / {:6.1f}   {:4.0f} ms   {:+5.1f} in track {:>2} @{:.0f}\n",
-            chain, pitch, stray[0], stray[1], length_ms, lowest, lowest_track, mix::band_hertz[band]);
+            "chain {:>3}  pitch {:4.2f}   stray {:6.1f} / {:6.1f}   {:4.0f} ms   {:+5.1f} /{:+5.1f} /{:+5.1f} in track "
+            "{:>2} @{:.0f}\n",
+            blip.chain, pitch, stray[0], stray[1], length_ms, lowest.worst_db, lowest.low_tenth_db, lowest.median_db,
+            lowest_track, blip.hertz);
     }
     return all_clean;
 }
-
 bool report_seams(const Folders& folders) {
     fmt::print(
         "\nAt each seam, where the track goes back to its loop point, as rendered / as baked: how far the level dips\n"
@@ -284,9 +306,10 @@ int main(int argc, char** argv) {
     try {
         bool sound = true;
         if (only != "seams") {
-            const std::vector<Fight> fights = read_fights(folders);
+            const std::vector<Blip> blips = read_blips(folders);
+            const std::vector<Fight> fights = read_fights(blips, folders);
             sound = report_effects(fights, folders);
-            sound = report_blip(fights, folders) && sound;
+            sound = report_blip(blips, fights, folders) && sound;
         }
         if (only != "effects") sound = report_seams(folders) && sound;
         return sound ? EXIT_SUCCESS : EXIT_FAILURE;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <numeric>
 #include <random>
 #include <ranges>
 
@@ -22,16 +23,21 @@ constexpr double faintest = 1e-12;  // -120 dB, below which all levels count as 
 
 using Complex = std::complex<double>;
 
-// The band of each frequency bin, or -1 for the bins below the lowest band.
-std::vector<int> bands_of_bins() {
-    std::vector<int> bands(window / 2, -1);
-    for (std::size_t bin = 1; bin < bands.size(); ++bin) {
-        const double hertz = static_cast<double>(bin) * synth::sample_rate / window;
-        for (std::size_t band = 0; band < band_hertz.size(); ++band) {
-            if (hertz >= band_hertz[band] / std::numbers::sqrt2) bands[bin] = static_cast<int>(band);
+// Of each band, the frequency bins in it, from the first to the one past the last.
+std::vector<std::pair<std::size_t, std::size_t>> bins_of(std::span<const Band> bands) {
+    std::vector<std::pair<std::size_t, std::size_t>> bins;
+    for (const Band& band : bands) {
+        auto& [first, end] = bins.emplace_back(window / 2, 0);
+        for (std::size_t bin = 1; bin < window / 2; ++bin) {
+            const double hertz = static_cast<double>(bin) * synth::sample_rate / window;
+            if (hertz >= band.low_hertz && hertz < band.high_hertz) {
+                first = std::min(first, bin);
+                end = bin + 1;
+            }
         }
+        first = std::min(first, end);
     }
-    return bands;
+    return bins;
 }
 
 double db(double energy_ratio) {
@@ -63,9 +69,23 @@ double power_of_difference(const std::vector<Signal>& a, const std::vector<Signa
 
 }  // namespace
 
-BandFrames band_frames(std::span<const float> signal) {
-    static const std::vector<int> bands = bands_of_bins();
-    BandFrames frames;
+std::vector<Band> octaves() {
+    std::vector<Band> bands;
+    for (std::size_t band = 0; band < band_hertz.size(); ++band) {
+        bands.push_back({band_hertz[band] / std::numbers::sqrt2, band + 1 < band_hertz.size()
+                                                                     ? band_hertz[band + 1] / std::numbers::sqrt2
+                                                                     : synth::sample_rate / 2.0});
+    }
+    return bands;
+}
+
+Band octave_around(double hertz) {
+    return {hertz / std::numbers::sqrt2, hertz * std::numbers::sqrt2};
+}
+
+BandFrames band_frames(std::span<const float> signal, std::span<const Band> bands) {
+    const std::vector<std::pair<std::size_t, std::size_t>> bins = bins_of(bands);
+    BandFrames frames(bands.size());
     std::vector<Complex> values(window);
     for (std::size_t start = 0; start < signal.size(); start += hop) {
         for (std::size_t i = 0; i < window; ++i) {
@@ -73,13 +93,17 @@ BandFrames band_frames(std::span<const float> signal) {
             values[i] = start + i < signal.size() ? signal[start + i] * hann : 0;
         }
         synth::fft(values);
-        auto& frame = frames.emplace_back();
-        frame.fill(0);
-        for (std::size_t bin = 1; bin < bands.size(); ++bin) {
-            if (bands[bin] >= 0) frame[bands[bin]] += std::norm(values[bin]);
+        for (std::size_t band = 0; band < bands.size(); ++band) {
+            double energy = 0;
+            for (std::size_t bin = bins[band].first; bin < bins[band].second; ++bin) energy += std::norm(values[bin]);
+            frames[band].push_back(energy);
         }
     }
     return frames;
+}
+
+BandFrames band_frames(std::span<const float> signal) {
+    return band_frames(signal, octaves());
 }
 
 Signal repitched(const Signal& signal, double pitch) {
@@ -92,53 +116,75 @@ Signal repitched(const Signal& signal, double pitch) {
     return played;
 }
 
-BandFrames band_frames(const std::vector<Signal>& channels) {
-    BandFrames frames = band_frames(channels[0]);
+double strongest_hertz(const Signal& signal) {
+    std::size_t size = 1 << 14;  // 2.7 Hz a bin, however short the signal
+    while (size < signal.size()) size <<= 1;
+    std::vector<Complex> values(size);
+    std::ranges::copy(signal, values.begin());
+    synth::fft(values);
+    const auto energy = [&](std::size_t bin) { return std::norm(values[bin]); };
+    const std::size_t strongest = std::ranges::max(std::views::iota(std::size_t{1}, size / 2), {}, energy);
+    return static_cast<double>(strongest) * synth::sample_rate / static_cast<double>(size);
+}
+
+BandFrames band_frames(const std::vector<Signal>& channels, std::span<const Band> bands) {
+    BandFrames frames = band_frames(channels[0], bands);
     for (std::size_t c = 1; c < channels.size(); ++c) {
-        const BandFrames more = band_frames(channels[c]);
-        for (std::size_t i = 0; i < frames.size(); ++i) {
-            for (std::size_t band = 0; band < band_hertz.size(); ++band) frames[i][band] += more[i][band];
+        const BandFrames more = band_frames(channels[c], bands);
+        for (std::size_t band = 0; band < frames.size(); ++band) {
+            for (std::size_t i = 0; i < frames[band].size(); ++i) frames[band][i] += more[band][i];
         }
     }
-    for (auto& frame : frames) {
-        for (double& energy : frame) energy /= static_cast<double>(channels.size());
+    for (auto& row : frames) {
+        for (double& energy : row) energy /= static_cast<double>(channels.size());
     }
     return frames;
 }
 
-Sounding sounding(const BandFrames& effect) {
-    std::array<double, band_hertz.size()> total{};
-    for (const auto& frame : effect) {
-        for (std::size_t band = 0; band < total.size(); ++band) total[band] += frame[band];
-    }
+BandFrames band_frames(const std::vector<Signal>& channels) {
+    return band_frames(channels, octaves());
+}
+
+Sounding sounding(std::span<const double> effect) {
+    const double loudest = std::ranges::max(effect);
+    const auto sounds = [&](double energy) { return energy >= loudest * sounding_share; };
     Sounding heard;
-    heard.band = static_cast<int>(std::ranges::max_element(total) - total.begin());
-    const auto in_band = [&](const auto& frame) { return frame[heard.band]; };
-    const double loudest = std::ranges::max(effect | std::views::transform(in_band));
-    const auto sounds = [&](const auto& frame) { return in_band(frame) >= loudest * sounding_share; };
     heard.first = static_cast<std::size_t>(std::ranges::find_if(effect, sounds) - effect.begin());
     const auto last = std::ranges::find_if(effect | std::views::reverse, sounds);
     heard.count = static_cast<std::size_t>(effect.rend() - last) - heard.first;
-    for (std::size_t i = heard.first; i < heard.first + heard.count; ++i) heard.mean += in_band(effect[i]);
+    for (std::size_t i = heard.first; i < heard.first + heard.count; ++i) heard.mean += effect[i];
     heard.mean /= static_cast<double>(heard.count);
     return heard;
 }
 
-Standing stand_out(const Signal& effect, const BandFrames& music, int moments, unsigned seed) {
-    const Sounding heard = sounding(band_frames(effect));
+Sounding sounding(const BandFrames& effect) {
+    const auto total = [](const std::vector<double>& row) { return std::accumulate(row.begin(), row.end(), 0.0); };
+    const auto strongest = std::ranges::max_element(effect, {}, total) - effect.begin();
+    Sounding heard = sounding(effect[static_cast<std::size_t>(strongest)]);
+    heard.band = static_cast<int>(strongest);
+    return heard;
+}
+
+Standing stand_out(const Sounding& heard, std::span<const double> music, int moments, unsigned seed) {
     std::mt19937 random(seed);
     std::uniform_int_distribution<std::size_t> moment(0, music.size() - heard.first - heard.count);
     std::vector<double> margins;
     for (int i = 0; i < moments; ++i) {
         const std::size_t start = moment(random) + heard.first;
         double sum = 0;
-        for (std::size_t f = start; f < start + heard.count; ++f) sum += music[f][heard.band];
+        for (std::size_t f = start; f < start + heard.count; ++f) sum += music[f];
         margins.push_back(db(heard.mean / (sum / static_cast<double>(heard.count))));
     }
-    return {.band = heard.band,
-            .worst_db = std::ranges::min(margins),
+    return {.worst_db = std::ranges::min(margins),
             .low_tenth_db = quantile(margins, 0.1),
             .median_db = quantile(margins, 0.5)};
+}
+
+Standing stand_out(const Signal& effect, const BandFrames& music, int moments, unsigned seed) {
+    const Sounding heard = sounding(band_frames(effect));
+    Standing standing = stand_out(heard, music[static_cast<std::size_t>(heard.band)], moments, seed);
+    standing.hertz = band_hertz[static_cast<std::size_t>(heard.band)];
+    return standing;
 }
 
 namespace {

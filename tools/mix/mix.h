@@ -15,35 +15,55 @@ using synth::Signal;
 // Octave bands, by their middle frequency in hertz.
 inline constexpr std::array<double, 9> band_hertz{63, 125, 250, 500, 1000, 2000, 4000, 8000, 16000};
 
-// Energy in each band for every 10 ms, each worked out over 46 ms from there on.
-using BandFrames = std::vector<std::array<double, band_hertz.size()>>;
-BandFrames band_frames(std::span<const float> signal);
+// From `low_hertz` up to, and not including, `high_hertz`.
+struct Band {
+    double low_hertz = 0;
+    double high_hertz = 0;
+};
+// The octaves of `band_hertz`, each from where the one below ends; the lowest from 44 Hz, the highest up to the
+// Nyquist frequency.
+std::vector<Band> octaves();
+// The octave with `hertz` in its middle: a pure tone is hidden by what lies near its own pitch, so that is where it
+// must stand out, wherever the octaves of `band_hertz` happen to split.
+Band octave_around(double hertz);
+
+// Energy in each band for every 10 ms, each worked out over 46 ms from there on: a row of frames for each band.
+using BandFrames = std::vector<std::vector<double>>;
+BandFrames band_frames(std::span<const float> signal, std::span<const Band> bands);
+BandFrames band_frames(std::span<const float> signal);  // in the octaves
 // Of a stereo pair, the mean of the two ears: a mono effect is as loud in each as in the file.
+BandFrames band_frames(const std::vector<Signal>& channels, std::span<const Band> bands);
 BandFrames band_frames(const std::vector<Signal>& channels);
 
 // A copy played `pitch` times as fast, as the mixer plays it: each sample read between two of the file's by a
 // straight line, with nothing filtered away first.
 Signal repitched(const Signal& signal, double pitch);
 
-// Where an effect is heard: the octave where it has the most energy, and the frames in which it is there within
-// 20 dB of its loudest, from the first to the last of them.
+// The frequency where a signal has the most energy, to within a few hertz: a tone's pitch.
+double strongest_hertz(const Signal& signal);
+
+// Where an effect is heard in a band: the frames in which it is there within 20 dB of its loudest, from the first to
+// the last of them.
 struct Sounding {
-    int band = 0;
+    int band = 0;  // of the bands it was looked for in, the one where it has the most energy
     std::size_t first = 0;
     std::size_t count = 0;
     double mean = 0;  // the effect's mean energy in the band over those frames
 };
+Sounding sounding(std::span<const double> effect);
 Sounding sounding(const BandFrames& effect);
 
 struct Standing {
-    int band = 0;             // where the effect is strongest
+    double hertz = 0;         // the middle of the band where it was measured
     double worst_db = 0;      // over the music, at the worst of the moments
     double low_tenth_db = 0;  // nine moments in ten are at least this
     double median_db = 0;     // at a typical moment
 };
 
-// The effect's mean in its strongest octave over the time it sounds, against the music's mean there over that same
+// The effect's mean in its band over the time it sounds, against the music's mean in the same band over that same
 // time, with the effect starting at `moments` moments of the track drawn at random from `seed`.
+Standing stand_out(const Sounding& heard, std::span<const double> music, int moments, unsigned seed);
+// In the effect's strongest octave, of the music's frames whose first rows are the octaves.
 Standing stand_out(const Signal& effect, const BandFrames& music, int moments, unsigned seed);
 
 // Loudness in LUFS, K-weighted, of channels heard together, over `count` samples from `from`.
