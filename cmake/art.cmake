@@ -105,11 +105,9 @@ set_tests_properties(Art.FilledPickupFailsShortOfThePalettesBound PROPERTIES PAS
 
 # The same as the game draws them: turned, through the CRT filter, among hearts, pickups and the player's shots, no
 # friend mostly the colour of the hostiles' ring, and seen on the field, the boss, the lettering and the Break's aura;
-# every `_projectile` of the characters is a shot. It
-# stays disabled until the art passes it; its figures are in docs/sprites.md.
+# every `_projectile` of the characters is a shot. Its figures are in docs/sprites.md.
 file(STRINGS ${art_folder}/characters.sheet player_shots REGEX "^sprite s_[a-z_]+_projectile$")
 list(TRANSFORM player_shots REPLACE "^sprite " "--shot=")
 add_test(NAME Art.HostileLooksSeenAndApartAsDrawn
          COMMAND bullet_contrast ${contrast_sheets} ${contrast_code} --shot=s_projectile_heart ${player_shots}
                  --pickup=s_drop --pickup=s_drop_shield --aura=s_chainhigh_fire)
-set_tests_properties(Art.HostileLooksSeenAndApartAsDrawn PROPERTIES DISABLED TRUE)
