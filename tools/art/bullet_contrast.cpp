@@ -405,6 +405,96 @@ struct Finding {
     bool limited = false;  // below 1, but as far as the palette lets it come
 };
 
+// What one palette and vision show: each ink as that player sees it on screen.
+struct PaletteView {
+    std::map<Ink, Lab> inks;
+    std::function<bool(const std::string&)> ringed;  // a look the game draws with its ring
+};
+
+// Friend and foe: each pair as far apart as its closest frame, or as far as the palette lets it be.
+void find_friends(const std::vector<Pair>& pairs, const std::map<std::string, Bands>& on_field, const PaletteView& view,
+                  const Thresholds& t, std::vector<Finding>& findings) {
+    const std::map<bool, Distance> best{{true, best_reachable(view.inks, true)},
+                                        {false, best_reachable(view.inks, false)}};
+    for (const Pair& pair : pairs) {
+        const Bands& hostile = on_field.at(pair.hostile);
+        const Bands& friendly = on_field.at(pair.friend_look);
+        const Distance d = worst_pair(hostile, friendly, t);
+        Finding finding{"friends", fmt::format("{} / {}", pair.hostile, pair.friend_look), apart_margin(d, t),
+                        fmt::format("dE {:.1f} dL {:.1f}, frame {} at {} degrees", d.de, d.dl, d.frame, d.angle)};
+        const Distance& most = best.at(view.ringed(pair.friend_look));
+        const Thresholds palettes = within_reach(most, t);
+        if (finding.figure < 1 && (palettes.de < t.de || palettes.dl < t.dl)) {
+            const Distance within = worst_pair(hostile, friendly, palettes);
+            finding.limited = apart_margin(within, palettes) >= 1;
+            finding.detail += fmt::format("; the palette's best dE {:.1f} dL {:.1f} ({:.2f})", most.de, most.dl,
+                                          apart_margin(most, t));
+        }
+        findings.push_back(finding);
+    }
+}
+
+// The farthest of `inks` from `from`, as the bar a look must reach: `need` where the palette holds a colour that far,
+// or else the share `t.reach` of the farthest there is.
+double within_palette(const std::map<Ink, Lab>& seen, Ink from, std::initializer_list<Ink> inks, double need,
+                      const Thresholds& t) {
+    double best = 0;
+    for (Ink ink : inks) best = std::max(best, ciede2000(seen.at(ink), seen.at(from)));
+    return best >= need ? need : t.reach * best;
+}
+
+// No friendly look mostly of the hostiles' ring colour. Where the palette holds no colour that far from the ring, a
+// friendly body must come near the farthest that it may wear, prim or base.
+void find_rings(const std::vector<Pair>& pairs, const std::map<std::string, Frames>& friendly_looks,
+                const PaletteView& view, const Thresholds& t, std::vector<Finding>& findings) {
+    const double need = within_palette(view.inks, Ink::dark, {Ink::prim, Ink::base}, t.ring, t);
+    std::set<std::string> measured;
+    for (const Pair& pair : pairs) {
+        // The hostiles' rings are all the palette's dark: a friendly look is measured once.
+        if (!measured.insert(pair.friend_look).second) continue;
+        const Crossing c = worst_crossing(friendly_looks.at(pair.friend_look), view.ringed(pair.friend_look),
+                                          view.inks.at(Ink::dark), view.inks.at(Ink::base), view.inks, need);
+        Finding finding{"rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
+                        fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, a hole of {:.0f}%, frame {} at "
+                                    "{} degrees",
+                                    100 * c.share, need, 100 * c.hole, c.frame, c.angle)};
+        if (c.bound < 1) {
+            finding.limited = c.figure >= c.bound;
+            finding.detail += fmt::format("; its outline alone makes {:.2f}", c.bound);
+        }
+        findings.push_back(finding);
+    }
+}
+
+// Every look on the field, and every hostile also on what else it passes over. Where the palette holds no colour that
+// far from the ground, the look must come near the farthest that it may wear: a hostile no prim, a friendly look any.
+void find_seen(const std::map<Ink, std::map<std::string, Bands>>& bands, const std::map<Ink, std::string>& grounds,
+               const std::map<std::string, Frames>& hostile_looks, const std::map<std::string, Frames>& friendly_looks,
+               const PaletteView& view, const Thresholds& t, std::vector<Finding>& findings) {
+    for (const auto& [ground, looks] : bands) {
+        const Lab under = view.inks.at(ground);
+        const double hostile_need = within_palette(view.inks, ground, {Ink::scnd, Ink::dark, Ink::base}, t.seen, t);
+        const double friendly_need =
+            within_palette(view.inks, ground, {Ink::prim, Ink::scnd, Ink::dark, Ink::base}, t.seen, t);
+        for (const auto& [name, look] : looks) {
+            const bool hostile = hostile_looks.contains(name);
+            const Frames& frames = hostile ? hostile_looks.at(name) : friendly_looks.at(name);
+            const double need = hostile ? hostile_need : friendly_need;
+            const Sight d = worst_on_ground(look, frames, under, view.inks, t.seen, t);
+            Finding finding{"seen", fmt::format("{} on {}", name, grounds.at(ground)), d.figure,
+                            fmt::format("dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees",
+                                        d.de, t.seen, 100 * d.share, d.frame, d.angle)};
+            if (d.figure < 1 && need < t.seen) {
+                const Sight within = worst_on_ground(look, frames, under, view.inks, need, t);
+                finding.limited = within.figure >= 1;
+                finding.detail +=
+                    fmt::format("; the palette's farthest makes {:.1f} ({:.2f} of it)", need / t.reach, within.figure);
+            }
+            findings.push_back(finding);
+        }
+    }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -559,90 +649,13 @@ int main(int argc, char** argv) {
                 findings.push_back({"outlines", "dark ring / prim ring", ring / t.ring,
                                     fmt::format("dE {:.1f}; the palette's own, told apart by the bands", ring)});
             }
-            std::map<Ink, Lab> ink_labs;
+            PaletteView view{.ringed = [&](const std::string& name) { return !std::ranges::count(pickups, name); }};
             for (Ink ink : {Ink::base, Ink::dark, Ink::prim, Ink::scnd, Ink::drkr, Ink::back}) {
-                ink_labs[ink] = seen_ink(ink);
+                view.inks[ink] = seen_ink(ink);
             }
-            auto ringed = [&](const std::string& name) { return !std::ranges::count(pickups, name); };
-            if (check_friends) {
-                const std::map<bool, Distance> best{{true, best_reachable(ink_labs, true)},
-                                                    {false, best_reachable(ink_labs, false)}};
-                for (const Pair& pair : pairs) {
-                    const Bands& hostile = on_field.at(pair.hostile);
-                    const Bands& friendly = on_field.at(pair.friend_look);
-                    const Distance d = worst_pair(hostile, friendly, t);
-                    Finding finding{
-                        "friends", fmt::format("{} / {}", pair.hostile, pair.friend_look), apart_margin(d, t),
-                        fmt::format("dE {:.1f} dL {:.1f}, frame {} at {} degrees", d.de, d.dl, d.frame, d.angle)};
-                    const Distance& most = best.at(ringed(pair.friend_look));
-                    const Thresholds palettes = within_reach(most, t);
-                    if (finding.figure < 1 && (palettes.de < t.de || palettes.dl < t.dl)) {
-                        const Distance within = worst_pair(hostile, friendly, palettes);
-                        finding.limited = apart_margin(within, palettes) >= 1;
-                        finding.detail += fmt::format("; the palette's best dE {:.1f} dL {:.1f} ({:.2f})", most.de,
-                                                      most.dl, apart_margin(most, t));
-                    }
-                    findings.push_back(finding);
-                }
-            }
-            // Where the palette holds no colour that far from the hostiles' ring, a friendly body must come near the
-            // farthest that it may wear, prim or base.
-            auto reach = [&](Ink from, std::initializer_list<Ink> inks, double need) {
-                double best = 0;
-                for (Ink ink : inks) best = std::max(best, ciede2000(seen_ink(ink), seen_ink(from)));
-                return best >= need ? need : t.reach * best;
-            };
-            if (check_rings) {
-                const double need = reach(Ink::dark, {Ink::prim, Ink::base}, t.ring);
-                std::set<std::string> measured;
-                for (const Pair& pair : pairs) {
-                    // The hostiles' rings are all the palette's dark: a friendly look is measured once.
-                    if (!measured.insert(pair.friend_look).second) continue;
-                    const Crossing c = worst_crossing(friendly_looks.at(pair.friend_look), ringed(pair.friend_look),
-                                                      seen_ink(Ink::dark), seen_ink(Ink::base), ink_labs, need);
-                    Finding finding{
-                        "rings", fmt::format("dark ring / {}", pair.friend_look), c.figure,
-                        fmt::format("{:.0f}% of its body within dE {:.1f} of the ring, a hole of {:.0f}%, frame {} at "
-                                    "{} degrees",
-                                    100 * c.share, need, 100 * c.hole, c.frame, c.angle)};
-                    if (c.bound < 1) {
-                        finding.limited = c.figure >= c.bound;
-                        finding.detail += fmt::format("; its outline alone makes {:.2f}", c.bound);
-                    }
-                    findings.push_back(finding);
-                }
-            }
-            if (check_seen) {
-                for (const auto& [ground, looks] : bands) {
-                    const Lab under = seen_ink(ground);
-                    // Where the palette holds no colour that far from the ground, the look must come near the
-                    // farthest that it may wear: a hostile no prim, a friendly look any.
-                    auto reach = [&](std::initializer_list<Ink> inks) {
-                        double best = 0;
-                        for (Ink ink : inks) best = std::max(best, ciede2000(seen_ink(ink), under));
-                        return best >= t.seen ? t.seen : t.reach * best;
-                    };
-                    const double hostile_need = reach({Ink::scnd, Ink::dark, Ink::base});
-                    const double friendly_need = reach({Ink::prim, Ink::scnd, Ink::dark, Ink::base});
-                    for (const auto& [name, look] : looks) {
-                        const bool hostile = hostile_looks.contains(name);
-                        const Frames& frames = hostile ? hostile_looks.at(name) : friendly_looks.at(name);
-                        const double need = hostile ? hostile_need : friendly_need;
-                        const Sight d = worst_on_ground(look, frames, under, ink_labs, t.seen, t);
-                        Finding finding{
-                            "seen", fmt::format("{} on {}", name, grounds.at(ground)), d.figure,
-                            fmt::format("dE {:.1f} (needs {:.1f}), {:.0f}% of pixels stand out, frame {} at {} degrees",
-                                        d.de, t.seen, 100 * d.share, d.frame, d.angle)};
-                        if (d.figure < 1 && need < t.seen) {
-                            const Sight within = worst_on_ground(look, frames, under, ink_labs, need, t);
-                            finding.limited = within.figure >= 1;
-                            finding.detail += fmt::format("; the palette's farthest makes {:.1f} ({:.2f} of it)",
-                                                          need / t.reach, within.figure);
-                        }
-                        findings.push_back(finding);
-                    }
-                }
-            }
+            if (check_friends) find_friends(pairs, on_field, view, t, findings);
+            if (check_rings) find_rings(pairs, friendly_looks, view, t, findings);
+            if (check_seen) find_seen(bands, grounds, hostile_looks, friendly_looks, view, t, findings);
             std::ranges::sort(findings, {}, &Finding::figure);
             for (const Finding& finding : findings) {
                 const std::string key = fmt::format("{} {}", finding.check, name_of(vision));
