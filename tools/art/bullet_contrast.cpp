@@ -495,6 +495,56 @@ void find_seen(const std::map<Ink, std::map<std::string, Bands>>& bands, const s
     }
 }
 
+// What a hostile bullet passes over besides the field: the boss's body (scnd), shade (dark) and face (prim), which are
+// also the HUD lettering's colours, and every colour of the auras; each with the words that name it.
+std::map<Ink, std::string> grounds_under(const std::vector<std::string>& auras,
+                                         const std::map<std::string, const SheetSprite*>& sprites) {
+    std::map<Ink, std::string> grounds{{Ink::base, "field"},
+                                       {Ink::scnd, "scnd (boss body, lettering"},
+                                       {Ink::dark, "dark (boss shade, lettering"},
+                                       {Ink::prim, "prim (boss face, lettering"}};
+    std::set<Ink> aura_inks;
+    for (const std::string& name : auras) {
+        for (const Picture& frame : sprites.at(name)->frames) {
+            for (int y = 0; y < frame.height(); ++y) {
+                for (int x = 0; x < frame.width(); ++x) aura_inks.insert(frame.at(x, y));
+            }
+        }
+    }
+    aura_inks.erase(Ink::clear);
+    for (Ink ink : aura_inks) grounds[ink] += grounds.contains(ink) ? ", aura" : "aura";
+    for (auto& [ink, name] : grounds) {
+        if (ink != Ink::base) name += ")";
+    }
+    return grounds;
+}
+
+// A line for each check: how many fail, how many the palettes hold back and where, and the smallest figure in each
+// vision. It is the tool's exit status: 0 where nothing fails that the art could mend.
+int print_summary(const std::vector<std::string>& checks, std::map<std::string, int>& failing, int given,
+                  std::map<std::string, std::map<std::string, int>>& limited, std::map<std::string, double>& smallest) {
+    int total = 0;
+    for (const std::string& check : checks) {
+        fmt::print("{}: {} failing", check, failing[check]);
+        if (limited.contains(check)) {
+            int all = 0;
+            std::string where;
+            for (const auto& [palette, count] : limited[check]) {
+                all += count;
+                where += fmt::format("{}{} {}", where.empty() ? "" : ", ", palette, count);
+            }
+            fmt::print(", {} palette-limited ({})", all, where);
+        }
+        for (Vision vision : visions) {
+            const std::string key = fmt::format("{} {}", check, name_of(vision));
+            if (smallest.contains(key)) fmt::print(", smallest {:.2f} with {}", smallest[key], name_of(vision));
+        }
+        fmt::print("\n");
+        total += failing[check];
+    }
+    return total == given ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -591,25 +641,7 @@ int main(int argc, char** argv) {
     for (const std::string& name : shots) friendly_looks[name] = drawn(name, Ink::prim, upright(name));
     for (const std::string& name : pickups) friendly_looks[name] = drawn(name, std::nullopt, true);
 
-    // What a hostile bullet passes over besides the field: the boss's body (scnd), shade (dark) and face (prim), which
-    // are also the HUD lettering's colours, and every colour of the auras.
-    std::map<Ink, std::string> grounds{{Ink::base, "field"},
-                                       {Ink::scnd, "scnd (boss body, lettering"},
-                                       {Ink::dark, "dark (boss shade, lettering"},
-                                       {Ink::prim, "prim (boss face, lettering"}};
-    std::set<Ink> aura_inks;
-    for (const std::string& name : auras) {
-        for (const Picture& frame : sprites.at(name)->frames) {
-            for (int y = 0; y < frame.height(); ++y) {
-                for (int x = 0; x < frame.width(); ++x) aura_inks.insert(frame.at(x, y));
-            }
-        }
-    }
-    aura_inks.erase(Ink::clear);
-    for (Ink ink : aura_inks) grounds[ink] += grounds.contains(ink) ? ", aura" : "aura";
-    for (auto& [ink, name] : grounds) {
-        if (ink != Ink::base) name += ")";
-    }
+    const std::map<Ink, std::string> grounds = grounds_under(auras, sprites);
 
     // Friend and foe: the named pairs, and every hostile against each shot and pickup.
     std::vector<Pair> pairs = catalogue.pairs;
@@ -674,24 +706,5 @@ int main(int argc, char** argv) {
             }
         }
     }
-    int total = 0;
-    for (const std::string& check : checks) {
-        fmt::print("{}: {} failing", check, failing[check]);
-        if (limited.contains(check)) {
-            int all = 0;
-            std::string where;
-            for (const auto& [palette, count] : limited[check]) {
-                all += count;
-                where += fmt::format("{}{} {}", where.empty() ? "" : ", ", palette, count);
-            }
-            fmt::print(", {} palette-limited ({})", all, where);
-        }
-        for (Vision vision : visions) {
-            const std::string key = fmt::format("{} {}", check, name_of(vision));
-            if (smallest.contains(key)) fmt::print(", smallest {:.2f} with {}", smallest[key], name_of(vision));
-        }
-        fmt::print("\n");
-        total += failing[check];
-    }
-    return total == given ? 0 : 1;
+    return print_summary(checks, failing, given, limited, smallest);
 }
